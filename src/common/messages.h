@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace common {
+
+// Every message box of the program goes through here, so tests can answer them.
+// Boxes are titled "提醒您!!"; a question offers OK and Cancel, OK meaning go ahead.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual void remind(const QString &text) = 0;
+    virtual bool confirm(const QString &text) = 0;
+    virtual void error(const QString &text) = 0;
+
+    static Messages &current();
+    // Replaces the current implementation; nullptr restores the real message boxes.
+    static void install(std::unique_ptr<Messages> messages);
+};
+
+inline constexpr const char *kMessageTitle = "提醒您!!";
+
+// A test double: records every text shown and answers questions from a script.
+class ScriptedMessages : public Messages {
+public:
+    void remind(const QString &text) override;
+    bool confirm(const QString &text) override;
+    void error(const QString &text) override;
+
+    QStringList shown;           // every text, in the order shown
+    QList<bool> answers;         // answers to the next questions; OK when exhausted
+};
+
+// Installs a ScriptedMessages for the lifetime of the guard and gives access to it.
+class ScriptedMessagesGuard {
+public:
+    ScriptedMessagesGuard();
+    ~ScriptedMessagesGuard();
+    ScriptedMessages &operator*() { return *m_messages; }
+    ScriptedMessages *operator->() { return m_messages; }
+
+private:
+    ScriptedMessages *m_messages;
+};
+
+} // namespace common

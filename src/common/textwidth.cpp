@@ -1,0 +1,21 @@
+#include "textwidth.h"
+
+#include <QLineEdit>
+
+namespace common {
+
+int gbkByteWidth(const QString &text)
+{
+    int bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate())
+            continue; // the pair counts once, by its low half
+        bytes += c.unicode() < 0x80 ? 1 : 2;
+    }
+    return bytes;
+}
+
+void limitBytes(QLineEdit *edit, int maxBytes) { edit->setValidator(new ByteLimitValidator(maxBytes, edit)); }
+
+} // namespace common

@@ -1,0 +1,222 @@
+#include "database.h"
+
+#include "store/defaults.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace store {
+namespace {
+
+Database *g_current = nullptr;
+
+// Table and column names come from the program, never from a user; refuse anything else
+// so a name can never smuggle SQL in.
+QString identifier(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(name).hasMatch())
+        throw Error(QStringLiteral("无效的表名或字段名: %1").arg(name));
+    return name;
+}
+
+QString describe(const QSqlError &error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.trimmed();
+}
+
+} // namespace
+
+Database::Database(const QString &dataDir)
+    : m_dataDir(QDir(dataDir).absolutePath()),
+      m_connectionName(QStringLiteral("rental-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    QDir().mkpath(m_dataDir);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(filePath());
+    if (!m_db.open())
+        throw Error(describe(m_db.lastError()));
+    createMissingTables();
+}
+
+Database::~Database()
+{
+    if (g_current == this)
+        g_current = nullptr;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+Database &Database::current()
+{
+    Q_ASSERT(g_current);
+    return *g_current;
+}
+
+void Database::setCurrent(Database *db) { g_current = db; }
+
+QString Database::filePath() const { return QDir(m_dataDir).filePath(QString::fromLatin1(kFileName)); }
+
+QSqlQuery Database::exec(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw Error(describe(query.lastError()));
+    for (const QVariant &value : binds)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw Error(describe(query.lastError()));
+    return query;
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query = exec(sql, binds);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+QList<Row> Database::rows(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query = exec(sql, binds);
+    const int count = query.record().count();
+    QList<Row> result;
+    while (query.next()) {
+        Row row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row << query.value(i);
+        result << row;
+    }
+    return result;
+}
+
+void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPerRow)
+{
+    QSqlQuery query(m_db);
+    if (!query.prepare(sql))
+        throw Error(describe(query.lastError()));
+    for (const QVariantList &binds : bindsPerRow) {
+        for (int i = 0; i < binds.size(); ++i)
+            query.bindValue(i, binds[i]);
+        if (!query.exec())
+            throw Error(describe(query.lastError()));
+    }
+}
+
+// A transaction inside another becomes a savepoint, so a step that is all-or-nothing on its
+// own stays so when a larger step includes it.
+void Database::begin()
+{
+    if (m_depth == 0) {
+        if (!m_db.transaction())
+            throw Error(describe(m_db.lastError()));
+    } else {
+        exec(QStringLiteral("SAVEPOINT s%1").arg(m_depth));
+    }
+    ++m_depth;
+}
+
+void Database::commit()
+{
+    Q_ASSERT(m_depth > 0);
+    if (m_depth == 1) {
+        if (!m_db.commit())
+            throw Error(describe(m_db.lastError()));
+    } else {
+        exec(QStringLiteral("RELEASE s%1").arg(m_depth - 1));
+    }
+    --m_depth;
+}
+
+void Database::rollback()
+{
+    Q_ASSERT(m_depth > 0);
+    --m_depth;
+    if (m_depth == 0) {
+        if (!m_db.rollback())
+            throw Error(describe(m_db.lastError()));
+    } else {
+        exec(QStringLiteral("ROLLBACK TO s%1").arg(m_depth));
+        exec(QStringLiteral("RELEASE s%1").arg(m_depth));
+    }
+}
+
+void Database::emptyTable(const QString &table) { exec(QStringLiteral("DELETE FROM ") + identifier(table)); }
+
+QStringList Database::columns(const QString &table)
+{
+    QSqlQuery query = exec(QStringLiteral("SELECT * FROM ") + identifier(table) + QStringLiteral(" WHERE 1=0"));
+    const QSqlRecord record = query.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+void Database::addColumn(const QString &table, const QString &column, ColumnType type)
+{
+    exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+             .arg(identifier(table), identifier(column), schema::sqlType(type)));
+}
+
+void Database::pack() { exec(QStringLiteral("VACUUM")); }
+
+void Database::rebuildAs(const QString &target, const QString &source)
+{
+    QStringList definitions;
+    for (const Row &info : rows(QStringLiteral("PRAGMA table_info(") + identifier(source) + QLatin1Char(')')))
+        definitions << identifier(info[1].toString()) + QLatin1Char(' ') + info[2].toString();
+    if (definitions.isEmpty())
+        throw Error(QStringLiteral("表 %1 不存在").arg(source));
+    Transaction transaction(*this);
+    exec(QStringLiteral("DROP TABLE IF EXISTS ") + identifier(target));
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(target, definitions.join(QStringLiteral(", "))));
+    transaction.commit();
+}
+
+bool Database::hasTable(const QString &table)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
+                  {table})
+               .toInt()
+           > 0;
+}
+
+void Database::createMissingTables()
+{
+    Transaction transaction(*this);
+    for (const Table &table : schema::tables()) {
+        if (hasTable(table.name))
+            continue;
+        QStringList definitions;
+        for (const Column &column : table.columns)
+            definitions << column.name + QLatin1Char(' ') + schema::sqlType(column.type);
+        exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, definitions.join(QStringLiteral(", "))));
+        insertDefaults(*this, table.name);
+    }
+    transaction.commit();
+}
+
+QVariant dateValue(const QDate &date)
+{
+    return date.isValid() ? QVariant(date.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+}
+
+QDate toDate(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    return QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+double toNumber(const QVariant &value) { return value.isNull() ? 0.0 : value.toDouble(); }
+
+} // namespace store

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "store/schema.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <stdexcept>
+
+namespace store {
+
+// A failure of the store; what() carries the store's message, shown by the general error box.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+using Row = QVariantList;
+
+// The one connection to the data folder's store. Every statement takes its values as bound
+// parameters (positional "?"); nothing typed by a user is spliced into SQL text.
+class Database {
+public:
+    static constexpr const char *kFileName = "rental.db";
+
+    // Opens (and, when missing, creates with the installation defaults) the store of a folder.
+    explicit Database(const QString &dataDir);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // The database the program works on; set by whoever opened it (program start, tests).
+    static Database &current();
+    static void setCurrent(Database *db);
+
+    QString dataDir() const { return m_dataDir; }
+    QString filePath() const;
+
+    // Runs one statement; throws Error on failure. The query is positioned before the first row.
+    QSqlQuery exec(const QString &sql, const QVariantList &binds = {});
+    // First column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString &sql, const QVariantList &binds = {});
+    // Every row, each as its column values in select order.
+    QList<Row> rows(const QString &sql, const QVariantList &binds = {});
+    // Runs one statement once per value list, prepared once (for bulk inserts).
+    void execBatch(const QString &sql, const QList<QVariantList> &bindsPerRow);
+
+    void begin();
+    void commit();
+    void rollback();
+
+    // Table operations.
+    void emptyTable(const QString &table);
+    QStringList columns(const QString &table);
+    void addColumn(const QString &table, const QString &column, ColumnType type);
+    void pack();
+    // Gives `target` exactly the columns of `source` (and no rows).
+    void rebuildAs(const QString &target, const QString &source);
+    bool hasTable(const QString &table);
+
+    QSqlDatabase &connection() { return m_db; }
+
+private:
+    void createMissingTables();
+    QString m_dataDir;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    int m_depth = 0;
+};
+
+// A transaction for one multi-step write: commits on commit(), rolls back if left unfinished.
+class Transaction {
+public:
+    explicit Transaction(Database &db) : m_db(db) { m_db.begin(); }
+    ~Transaction()
+    {
+        if (!m_done)
+            try {
+                m_db.rollback();
+            } catch (const Error &) {
+            }
+    }
+    void commit()
+    {
+        m_db.commit();
+        m_done = true;
+    }
+
+private:
+    Database &m_db;
+    bool m_done = false;
+};
+
+// Dates are stored as text yyyy-MM-dd; these are the only conversions.
+QVariant dateValue(const QDate &date);
+QDate toDate(const QVariant &value);
+// A null or empty number reads as 0.
+double toNumber(const QVariant &value);
+
+} // namespace store

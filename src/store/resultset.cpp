@@ -1,0 +1,182 @@
+#include "resultset.h"
+
+#include <QSqlRecord>
+
+namespace store {
+
+ResultSet::ResultSet(Database &db, const QString &table, const QString &where,
+                     const QVariantList &binds, const QString &orderBy, QObject *parent)
+    : QObject(parent), m_db(db), m_table(table), m_where(where), m_binds(binds), m_orderBy(orderBy)
+{
+    m_fields = m_db.columns(m_table);
+    load(-1);
+}
+
+int ResultSet::fieldIndex(const QString &field) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int ResultSet::checkedField(const QString &field) const
+{
+    const int index = fieldIndex(field);
+    if (index < 0)
+        throw Error(QStringLiteral("字段 %1 不存在").arg(field));
+    return index;
+}
+
+void ResultSet::setCurrent(int row)
+{
+    if (m_rows.isEmpty())
+        row = -1;
+    else
+        row = qBound(0, row, int(m_rows.size()) - 1);
+    if (row == m_current)
+        return;
+    m_current = row;
+    emit currentChanged(row);
+}
+
+QVariant ResultSet::value(int row, const QString &field) const
+{
+    return m_rows.at(row).at(checkedField(field));
+}
+
+QVariant ResultSet::value(const QString &field) const
+{
+    const int index = checkedField(field);
+    if (m_state != State::Browse)
+        return m_buffer.at(index);
+    return m_current < 0 ? QVariant() : m_rows.at(m_current).at(index);
+}
+
+void ResultSet::append()
+{
+    m_buffer = QVariantList(m_fields.size());
+    setState(State::Insert);
+}
+
+void ResultSet::edit()
+{
+    if (m_current < 0)
+        return;
+    m_buffer = m_rows.at(m_current);
+    setState(State::Edit);
+}
+
+void ResultSet::setField(const QString &field, const QVariant &value)
+{
+    if (m_state == State::Browse)
+        edit();
+    m_buffer[checkedField(field)] = value;
+}
+
+void ResultSet::post()
+{
+    if (m_state == State::Browse)
+        return;
+    qint64 id = -1;
+    if (m_state == State::Insert) {
+        QStringList names, marks;
+        QVariantList values;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (m_buffer[i].isNull())
+                continue;
+            names << m_fields[i];
+            marks << QStringLiteral("?");
+            values << m_buffer[i];
+        }
+        const QString sql = names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table)
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(m_table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        id = m_db.exec(sql, values).lastInsertId().toLongLong();
+    } else {
+        QStringList sets;
+        QVariantList values;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            sets << m_fields[i] + QStringLiteral("=?");
+            values << m_buffer[i];
+        }
+        id = m_ids.at(m_current);
+        values << id;
+        m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(m_table, sets.join(QLatin1Char(','))),
+                  values);
+    }
+    m_buffer.clear();
+    setState(State::Browse);
+    load(id);
+}
+
+void ResultSet::cancel()
+{
+    m_buffer.clear();
+    setState(State::Browse);
+}
+
+void ResultSet::remove()
+{
+    if (m_current < 0)
+        return;
+    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(m_table), {m_ids.at(m_current)});
+    const int row = m_current;
+    load(-1);
+    m_current = -1;
+    setCurrent(row);
+}
+
+void ResultSet::refresh()
+{
+    cancel();
+    load(m_current < 0 ? -1 : m_ids.at(m_current));
+}
+
+bool ResultSet::locate(const QStringList &fields, const QVariantList &values)
+{
+    QList<int> indexes;
+    for (const QString &field : fields)
+        indexes << checkedField(field);
+    for (int row = 0; row < m_rows.size(); ++row) {
+        bool equal = true;
+        for (int i = 0; i < indexes.size() && equal; ++i)
+            equal = m_rows[row][indexes[i]] == values.value(i);
+        if (equal) {
+            setCurrent(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ResultSet::load(qint64 keepRowId)
+{
+    QString sql = QStringLiteral("SELECT rowid, * FROM ") + m_table;
+    if (!m_where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + m_where;
+    sql += QStringLiteral(" ORDER BY ") + (m_orderBy.isEmpty() ? QStringLiteral("rowid") : m_orderBy);
+    m_rows.clear();
+    m_ids.clear();
+    for (Row &row : m_db.rows(sql, m_binds)) {
+        m_ids << row.takeFirst().toLongLong();
+        m_rows << row;
+    }
+    const int previous = m_current;
+    m_current = m_rows.isEmpty() ? -1 : qMax(0, int(m_ids.indexOf(keepRowId)));
+    if (keepRowId < 0 && previous >= 0 && previous < m_rows.size())
+        m_current = previous;
+    emit reloaded();
+    emit currentChanged(m_current);
+}
+
+void ResultSet::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+} // namespace store

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "store/database.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+
+namespace store {
+
+// The editable result of a single-table select: its rows (with their rowid), a current row,
+// and a browse / edit / insert state. Posting writes the row straight into the table and
+// re-reads the result, keeping the posted row current.
+class ResultSet : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Browse, Edit, Insert };
+
+    // `where` and `orderBy` are SQL fragments of the program (values go in `binds`);
+    // without `orderBy` the rows come in insertion order.
+    ResultSet(Database &db, const QString &table, const QString &where = {},
+              const QVariantList &binds = {}, const QString &orderBy = {},
+              QObject *parent = nullptr);
+
+    QString table() const { return m_table; }
+    const QStringList &fields() const { return m_fields; }
+    int fieldIndex(const QString &field) const; // case-insensitive, -1 when unknown
+
+    int count() const { return m_rows.size(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int current() const { return m_current; } // -1 when empty
+    void setCurrent(int row);
+    qint64 rowId(int row) const { return m_ids.at(row); }
+    QVariant value(int row, const QString &field) const;
+    // The current row's value; while editing or inserting, the value being edited.
+    QVariant value(const QString &field) const;
+
+    State state() const { return m_state; }
+    void append();
+    void edit();
+    void setField(const QString &field, const QVariant &value);
+    void post();   // throws Error; the state is kept when the write fails
+    void cancel();
+    void remove(); // deletes the current row
+    void refresh();
+    // Makes the first row whose fields equal the values current; false when none does.
+    bool locate(const QStringList &fields, const QVariantList &values);
+
+signals:
+    void reloaded();
+    void currentChanged(int row);
+    void stateChanged(State state);
+
+private:
+    void load(qint64 keepRowId);
+    void setState(State state);
+    int checkedField(const QString &field) const;
+
+    Database &m_db;
+    QString m_table;
+    QString m_where;
+    QVariantList m_binds;
+    QString m_orderBy;
+    QStringList m_fields;
+    QList<QVariantList> m_rows;
+    QList<qint64> m_ids;
+    int m_current = -1;
+    State m_state = State::Browse;
+    QVariantList m_buffer;
+};
+
+} // namespace store

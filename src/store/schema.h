@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace store {
+
+enum class ColumnType { Text, Float, Date, SmallInt };
+
+struct Column {
+    QString name;      // exact letter case, as stored
+    ColumnType type;
+    int width = 0;     // bytes (GBK) for text columns; 0 otherwise
+};
+
+struct Table {
+    QString name;
+    QList<Column> columns;
+};
+
+namespace schema {
+
+// The fourteen tables of a current store, columns in the order they are created.
+const QList<Table> &tables();
+const Table *table(const QString &name);
+QStringList columnNames(const QString &table);
+// Width in bytes of a text column, 0 for an unknown or non-text column.
+int textWidth(const QString &table, const QString &column);
+// SQL type name used when creating a column of this type.
+QString sqlType(ColumnType type);
+
+// The work tables, emptied at login and before every computation.
+inline const QStringList workTables = {"czbtem", "czbhz", "czbhz1", "czbtem1"};
+
+} // namespace schema
+} // namespace store

@@ -1,0 +1,54 @@
+#include "upgrade.h"
+
+#include "store/database.h"
+
+namespace store {
+namespace {
+
+struct Addition {
+    QString table;
+    QStringList sought;           // any one of them present counts as found
+    QList<Column> added;          // in this order when none is found
+};
+
+// A column present under another letter case counts as present: adding it again
+// would fail, since the store's names are not case-sensitive.
+bool hasAny(const QStringList &columns, const QStringList &sought)
+{
+    for (const QString &name : sought)
+        if (columns.contains(name, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void apply(Database &db, const Addition &step)
+{
+    if (hasAny(db.columns(step.table), step.sought))
+        return;
+    for (const Column &column : step.added)
+        db.addColumn(step.table, column.name, column.type);
+}
+
+} // namespace
+
+void upgradeSchema(Database &db)
+{
+    const auto real = [](const char *name) { return Column{QString::fromLatin1(name), ColumnType::Float, 0}; };
+    const auto date = [](const char *name) { return Column{QString::fromLatin1(name), ColumnType::Date, 0}; };
+    const auto text = [](const char *name, int width) {
+        return Column{QString::fromLatin1(name), ColumnType::Text, width};
+    };
+
+    Transaction transaction(db);
+    apply(db, {"sp1", {"kc1", "nowkc", "kc"}, {real("kc1"), real("nowkc"), real("kc")}});
+    apply(db, {"czbtem", {"a10"}, {real("a10")}});
+    apply(db, {"czb", {"a10"}, {real("a10")}});
+    apply(db, {"sp1", {"numsb"}, {real("numsb")}});
+    db.exec(QStringLiteral("UPDATE sp1 SET numsb=4 WHERE numsb IS NULL"));
+    apply(db, {"sp2", {"bz"}, {text("bz", 120)}});
+    apply(db, {"czbtem", {"Dbegin"}, {date("Dbegin"), date("Dend")}});
+    apply(db, {"srf", {"lqsoftnow"}, {text("lqsoftnow", 100)}});
+    transaction.commit();
+}
+
+} // namespace store
