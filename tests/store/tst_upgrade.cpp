@@ -1,0 +1,89 @@
+#include "fixtures/tempstore.h"
+#include "store/upgrade.h"
+
+#include <QTest>
+
+// Older stores gain the later columns at start; a current one is left as it is.
+class UpgradeTest : public QObject {
+    Q_OBJECT
+private:
+    // Replaces a table by an older layout with the given columns.
+    static void makeOld(store::Database &db, const QString &table, const QString &columns)
+    {
+        db.exec("DROP TABLE " + table);
+        db.exec("CREATE TABLE " + table + " (" + columns + ")");
+    }
+
+private slots:
+    void olderMaterialTableGainsAllFour()
+    {
+        TempStore temp;
+        auto &db = temp.db();
+        makeOld(db, "sp1", "namea TEXT, dj REAL");
+        db.exec("INSERT INTO sp1 VALUES ('钢管', 0.02)");
+        db.exec("INSERT INTO sp1 VALUES ('扣件', 0.01)");
+        store::upgradeSchema(db);
+        QCOMPARE(db.columns("sp1"), QStringList({"namea", "dj", "kc1", "nowkc", "kc", "numsb"}));
+        QCOMPARE(db.scalar("SELECT count(*) FROM sp1 WHERE numsb=4").toInt(), 2);
+    }
+
+    void oneStockColumnCountsForAllThree_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::newRow("kc1") << "kc1";
+        QTest::newRow("nowkc") << "nowkc";
+        QTest::newRow("kc") << "kc";
+    }
+
+    void oneStockColumnCountsForAllThree()
+    {
+        QFETCH(QString, present);
+        TempStore temp;
+        auto &db = temp.db();
+        makeOld(db, "sp1", "namea TEXT, dj REAL, " + present + " REAL");
+        store::upgradeSchema(db);
+        QCOMPARE(db.columns("sp1"), QStringList({"namea", "dj", present, "numsb"}));
+    }
+
+    void everyLaterColumnIsAdded()
+    {
+        TempStore temp;
+        auto &db = temp.db();
+        makeOld(db, "czb", "khm TEXT, numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, "
+                           "a5 REAL, a6 REAL, a7 REAL, a8 REAL, a9 REAL");
+        makeOld(db, "czbtem", "numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, a5 REAL, "
+                              "a6 REAL, a7 REAL, a8 REAL, a9 REAL, khm TEXT");
+        makeOld(db, "sp2", "khm TEXT, numa TEXT, jz TEXT, begina TEXT, enda TEXT, a1 TEXT, a2 REAL");
+        makeOld(db, "srf", "srf TEXT, a2 TEXT, a4 TEXT, b1 REAL, b3 REAL, b5 REAL, b6 REAL, b7 REAL, b8 REAL, "
+                           "b9 REAL, b10 REAL");
+        store::upgradeSchema(db);
+        QVERIFY(db.columns("czb").contains("a10"));
+        QCOMPARE(db.columns("czbtem").mid(12), QStringList({"khm", "a10", "Dbegin", "Dend"}));
+        QCOMPARE(db.columns("sp2").last(), QStringLiteral("bz"));
+        QCOMPARE(db.columns("srf").last(), QStringLiteral("lqsoftnow"));
+    }
+
+    void currentStoreIsUnchanged()
+    {
+        TempStore temp;
+        auto &db = temp.db();
+        const QString before = db.rows("SELECT group_concat(sql, ';') FROM sqlite_master").value(0).value(0).toString();
+        store::upgradeSchema(db);
+        store::upgradeSchema(db);
+        QCOMPARE(db.rows("SELECT group_concat(sql, ';') FROM sqlite_master").value(0).value(0).toString(), before);
+    }
+
+    // A later column stored in another letter case is the same column: no second add, no error.
+    void columnInOtherLetterCaseCountsAsPresent()
+    {
+        TempStore temp;
+        auto &db = temp.db();
+        makeOld(db, "czbtem", "numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, a5 REAL, "
+                              "a6 REAL, a7 REAL, a8 REAL, a9 REAL, A10 REAL, khm TEXT, DBEGIN TEXT, dend TEXT");
+        store::upgradeSchema(db);
+        QCOMPARE(db.columns("czbtem").size(), 16);
+    }
+};
+
+QTEST_GUILESS_MAIN(UpgradeTest)
+#include "tst_upgrade.moc"
