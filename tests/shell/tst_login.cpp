@@ -1,0 +1,216 @@
+#include "common/messages.h"
+#include "common/session.h"
+#include "common/settings.h"
+#include "fixtures/tempstore.h"
+#include "fixtures/testapp.h"
+#include "shell/housekeeping.h"
+#include "shell/loginwindow.h"
+#include "shell/singleinstance.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using common::ScriptedMessagesGuard;
+
+// The login window through its real controls, with message boxes answered by the seam.
+class LoginTest : public QObject {
+    Q_OBJECT
+private:
+    struct Window {
+        explicit Window(store::Database &db) : login(db)
+        {
+            login.show();
+            names = login.findChild<QComboBox *>("combobox1");
+            password = login.findChild<QLineEdit *>("Edit1");
+            ok = login.findChild<QPushButton *>("BitBtn1");
+        }
+        // Types the password and presses Enter, as a user does.
+        void enter(const QString &text)
+        {
+            password->clear();
+            QTest::keyClicks(password, text);
+            QTest::keyClick(password, Qt::Key_Return);
+        }
+        shell::LoginWindow login;
+        QComboBox *names;
+        QLineEdit *password;
+        QPushButton *ok;
+    };
+
+private slots:
+    void init() { common::Session::logOut(); }
+
+    void oneAccountAsksOnlyThePassword()
+    {
+        TempStore temp;
+        ScriptedMessagesGuard messages;
+        Window w(temp.db());
+        QCOMPARE(w.login.windowTitle(), QStringLiteral("岚岳软件开发中心-密码输入窗口"));
+        QVERIFY(!w.names->isEnabled());
+        QCOMPARE(w.names->count(), 0);
+        QSignalSpy loggedIn(&w.login, &shell::LoginWindow::loggedIn);
+        w.enter("1");
+        QCOMPARE(loggedIn.count(), 1);
+        QCOMPARE(loggedIn[0][0].toString(), QStringLiteral("管理员"));
+        QCOMPARE(common::Session::right(), QStringLiteral("管理"));
+        QVERIFY(messages->shown.isEmpty());
+    }
+
+    void severalAccountsNeedNameAndPassword()
+    {
+        TempStore temp;
+        temp.addAccount("张三", "录入", "7");
+        temp.addAccount("李四", "查询", "7");
+        ScriptedMessagesGuard messages;
+        Window w(temp.db());
+        QVERIFY(w.names->isEnabled());
+        QCOMPARE(w.names->count(), 3);
+        QCOMPARE(w.names->currentIndex(), 0); // position stored by the installation
+
+        QSignalSpy loggedIn(&w.login, &shell::LoginWindow::loggedIn);
+        w.enter("7"); // 管理员's password is 1: two accounts share 7, but not this one
+        QCOMPARE(loggedIn.count(), 0);
+        w.names->setCurrentIndex(2);
+        w.enter("7");
+        QCOMPARE(loggedIn.count(), 1);
+        QCOMPARE(loggedIn[0][0].toString(), QStringLiteral("李四"));
+        QCOMPARE(common::Session::right(), QStringLiteral("查询"));
+        QCOMPARE(common::option(temp.db(), "a4").toString(), QStringLiteral("2"));
+    }
+
+    void rememberedPosition_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("last user") << "1" << 1;
+        QTest::newRow("beyond the list") << "5" << -1;
+    }
+
+    void rememberedPosition()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, selected);
+        TempStore temp;
+        temp.addAccount("张三", "录入", "7");
+        common::setOption(temp.db(), "a4", stored);
+        Window w(temp.db());
+        QCOMPARE(w.names->currentIndex(), selected);
+    }
+
+    void noNameChosenFails()
+    {
+        TempStore temp;
+        temp.addAccount("张三", "录入", "1");
+        common::setOption(temp.db(), "a4", QVariant());
+        ScriptedMessagesGuard messages;
+        Window w(temp.db());
+        QCOMPARE(w.names->currentIndex(), -1);
+        w.enter("1");
+        QCOMPARE(messages->shown.size(), 1);
+    }
+
+    void threeFailuresEndTheProgram()
+    {
+        TempStore temp;
+        ScriptedMessagesGuard messages;
+        Window w(temp.db());
+        QSignalSpy quit(&w.login, &shell::LoginWindow::quitRequested);
+        w.enter("9");
+        QCOMPARE(w.password->text(), QString());
+        w.enter("8");
+        QCOMPARE(quit.count(), 0);
+        w.enter("7");
+        QCOMPARE(quit.count(), 1);
+        QCOMPARE(messages->shown, QStringList({"密码输入错误！还有2次机会,请重新输入！",
+                                               "密码输入错误！还有1次机会,请重新输入！"}));
+    }
+
+    void injectionIsJustAWrongPassword_data()
+    {
+        QTest::addColumn<int>("accounts");
+        QTest::newRow("password only") << 1;
+        QTest::newRow("name and password") << 2;
+    }
+
+    void injectionIsJustAWrongPassword()
+    {
+        QFETCH(int, accounts);
+        TempStore temp;
+        if (accounts == 2)
+            temp.addAccount("张三", "录入", "7");
+        ScriptedMessagesGuard messages;
+        Window w(temp.db());
+        QSignalSpy loggedIn(&w.login, &shell::LoginWindow::loggedIn);
+        w.enter("\" or \"\"=\"");
+        w.enter("' or ''='");
+        QCOMPARE(loggedIn.count(), 0);
+        QCOMPARE(messages->shown.size(), 2);
+        QCOMPARE(temp.db().scalar("SELECT count(*) FROM sbpass").toInt(), accounts);
+    }
+
+    void workTablesAreEmptyAtLogin()
+    {
+        TempStore temp;
+        auto &db = temp.db();
+        for (const QString &table : store::schema::workTables)
+            db.exec("INSERT INTO " + table + " (khm) VALUES ('上次')");
+        Window w(db);
+        for (const QString &table : store::schema::workTables)
+            QCOMPARE(db.scalar("SELECT count(*) FROM " + table).toInt(), 0);
+    }
+
+    // A store the upgrade cannot handle shows the store's error and skips the rest.
+    void failingHousekeepingShowsTheError()
+    {
+        TempStore temp;
+        temp.db().exec("DROP TABLE czbhz");
+        temp.db().exec("INSERT INTO czbtem (khm) VALUES ('上次')");
+        ScriptedMessagesGuard messages;
+        Window w(temp.db());
+        QCOMPARE(messages->shown.size(), 1);
+        QCOMPARE(temp.db().scalar("SELECT count(*) FROM czbtem").toInt(), 1); // emptying is all or nothing
+    }
+
+    void startAndSetUpCleanUp()
+    {
+        TempStore temp;
+        auto &db = temp.db();
+        const QDir dir(temp.dir());
+        for (const char *name : {"czb.px", "sp1.val", "srf.fam", "dwm.tv", "sbsoftnow.exe", "lqsetup.exe",
+                                 "FOXUSER.DBF"})
+            QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+        dir.mkpath("lq_setup/sub");
+        db.addColumn("czbtem", "extra", store::ColumnType::Float);
+
+        shell::cleanUpAtStart(db);
+        shell::cleanUpSetup(db);
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"rental.db"}));
+        QCOMPARE(db.columns("czbtem1"), db.columns("czbtem"));
+        QCOMPARE(common::option(db, "a2").toString(), QStringLiteral("delsetupfile"));
+
+        shell::cleanUpSetup(db); // a later start finds no installer folder
+        QCOMPARE(common::option(db, "a2").toString(), QStringLiteral("已经使用"));
+    }
+
+    void secondStartBringsTheFirstForward()
+    {
+        TempStore temp;
+        shell::SingleInstance first(temp.dir());
+        QVERIFY(!first.askRunningCopy());
+        first.listen();
+        QSignalSpy forward(&first, &shell::SingleInstance::activationRequested);
+        shell::SingleInstance second(temp.dir());
+        QVERIFY(second.askRunningCopy());
+        QVERIFY(forward.wait(2000));
+        TempStore other;
+        QVERIFY(!shell::SingleInstance(other.dir()).askRunningCopy()); // another data folder runs on its own
+    }
+};
+
+RENTAL_TEST_MAIN(LoginTest)
+#include "tst_login.moc"
