@@ -13,16 +13,6 @@ namespace {
 
 Database *g_current = nullptr;
 
-// Table and column names come from the program, never from a user; refuse anything else
-// so a name can never smuggle SQL in.
-QString identifier(const QString &name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!plain.match(name).hasMatch())
-        throw Error(QStringLiteral("无效的表名或字段名: %1").arg(name));
-    return name;
-}
-
 QString describe(const QSqlError &error)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
@@ -30,6 +20,14 @@ QString describe(const QSqlError &error)
 }
 
 } // namespace
+
+QString identifier(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(name).hasMatch())
+        throw Error(QStringLiteral("无效的表名或字段名: %1").arg(name));
+    return name;
+}
 
 Database::Database(const QString &dataDir)
     : m_dataDir(QDir(dataDir).absolutePath()),

@@ -95,6 +95,10 @@ private:
     bool m_done = false;
 };
 
+// Table and column names come from the program, never from a user; anything but a plain
+// name is refused, so a name can never smuggle SQL in.
+QString identifier(const QString &name);
+
 // Dates are stored as text yyyy-MM-dd; these are the only conversions.
 QVariant dateValue(const QDate &date);
 QDate toDate(const QVariant &value);
