@@ -1,0 +1,15 @@
+#include "computation.h"
+
+#include "settle/core/methods.h"
+
+namespace settle {
+
+QList<StatementRow> computeStatement(const QList<Movement> &movements, const Options &options)
+{
+    if (movements.isEmpty())
+        return {};
+    return options.method == Method::LookAhead ? lookAheadStatement(movements, options)
+                                               : lookBackStatement(movements, options);
+}
+
+} // namespace settle

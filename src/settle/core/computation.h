@@ -1,0 +1,28 @@
+#pragma once
+
+#include "settle/core/method.h"
+#include "settle/core/movement.h"
+#include "settle/core/rent.h"
+#include "settle/core/statementrow.h"
+
+#include <QList>
+#include <optional>
+
+namespace settle {
+
+// What a computation needs besides the movements. The defaults are those of the customer
+// statement; the summaries read the movements in MovementOrder::Summary, keep the stored prices,
+// round with Rounding::SignificantCents and name the contract's customer on the closing rows.
+struct Options {
+    Method method = Method::LookBack;
+    QDate cutOff;                           // end of every material's last interval
+    Rounding rounding = Rounding::Cents;
+    std::optional<QString> closingCustomer; // unset: the customer of the first movement
+};
+
+// The statement of a contract: per material (in the order the movements come), one row per
+// movement and, under the look-back methods, a closing row. Every movement counts, also one after
+// the cut-off date; the cut-off date only ends each material's last interval.
+QList<StatementRow> computeStatement(const QList<Movement> &movements, const Options &options);
+
+} // namespace settle

@@ -1,0 +1,38 @@
+#include "csv.h"
+
+#include "store/database.h"
+
+#include <QLocale>
+
+namespace settle {
+
+QString csvField(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong
+        || value.typeId() == QMetaType::Int) {
+        const double number = value.toDouble();
+        return QString::number(number == 0 ? 0.0 : number, 'f', QLocale::FloatingPointShortest);
+    }
+    QString text = value.toString();
+    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
+        text = u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return text;
+}
+
+void writeWorkTableCsv(store::Database &db, WorkTable table, QTextStream &out)
+{
+    const QStringList &columns = workColumns();
+    out << columns.join(u',') << '\n';
+    QSqlQuery query = db.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                  .arg(columns.join(u','), tableName(table)));
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < columns.size(); ++i)
+            fields << csvField(query.value(i));
+        out << fields.join(u',') << '\n';
+    }
+}
+
+} // namespace settle

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace store {
+class Database;
+}
+
+namespace settle {
+
+// One stored movement of material (a row of czb), as the computation needs it.
+struct Movement {
+    QString customer;     // khm
+    QString material;     // namea
+    QDate date;           // datea
+    double quantity = 0;  // a1: positive when issued to the customer, negative when returned
+    double price = 0;     // a4: unit price per unit of quantity and day
+    double items = 0;     // a6: the optional second (item-count) quantity
+    double stopDays = 0;  // a8: days without rent in the interval that ends at this movement
+};
+
+// The order in which movements are read. Both group by material and date and put the row with
+// stop days first; the customer statement also puts issues before returns of the same day, the
+// summaries do not. Ties keep insertion order.
+enum class MovementOrder { Statement, Summary };
+
+// Every movement of a contract (of one material only, when `material` is given), whatever its
+// customer name or date, in one read.
+QList<Movement> readMovements(store::Database &db, const QString &contract, MovementOrder order,
+                              const QString &material = {});
+
+} // namespace settle

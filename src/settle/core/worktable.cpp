@@ -1,0 +1,62 @@
+#include "worktable.h"
+
+#include "store/database.h"
+
+namespace settle {
+namespace {
+
+QVariant number(const std::optional<double> &value) { return value ? QVariant(*value) : QVariant(); }
+
+QVariantList values(const StatementRow &row)
+{
+    return {row.material,
+            store::dateValue(row.date),
+            row.name,
+            number(row.quantity),
+            row.balance,
+            row.days,
+            row.price,
+            row.rent,
+            number(row.items),
+            row.itemBalance,
+            number(row.stopDays),
+            number(row.dailyRent),
+            row.runningRent,
+            row.customer,
+            store::dateValue(row.begin),
+            store::dateValue(row.end)};
+}
+
+} // namespace
+
+QString tableName(WorkTable table)
+{
+    return table == WorkTable::Statement ? QStringLiteral("czbtem") : QStringLiteral("czbtem1");
+}
+
+const QStringList &workColumns()
+{
+    static const QStringList columns = {"numa", "datea", "namea", "a1",  "a2",  "a3",
+                                        "a4",   "a5",    "a6",    "a7",  "a8",  "a9",
+                                        "a10",  "khm",   "Dbegin", "Dend"};
+    return columns;
+}
+
+void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows)
+{
+    const QString name = tableName(table);
+    const QString placeholders = QStringLiteral("?,").repeated(workColumns().size() - 1) + u'?';
+    QList<QVariantList> binds;
+    binds.reserve(rows.size());
+    for (const StatementRow &row : rows)
+        binds.append(values(row));
+
+    store::Transaction transaction(db);
+    db.emptyTable(name);
+    db.execBatch(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(name, workColumns().join(u','), placeholders),
+                 binds);
+    transaction.commit();
+}
+
+} // namespace settle
