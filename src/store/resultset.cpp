@@ -122,16 +122,21 @@ void ResultSet::remove()
     if (m_current < 0)
         return;
     m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(m_table), {m_ids.at(m_current)});
-    const int row = m_current;
     load(-1);
-    m_current = -1;
-    setCurrent(row);
 }
 
 void ResultSet::refresh()
 {
     cancel();
     load(m_current < 0 ? -1 : m_ids.at(m_current));
+}
+
+void ResultSet::setFilter(const QString &where, const QVariantList &binds)
+{
+    cancel();
+    m_where = where;
+    m_binds = binds;
+    load(-1);
 }
 
 bool ResultSet::locate(const QStringList &fields, const QVariantList &values)
@@ -163,10 +168,8 @@ void ResultSet::load(qint64 keepRowId)
         m_ids << row.takeFirst().toLongLong();
         m_rows << row;
     }
-    const int previous = m_current;
-    m_current = m_rows.isEmpty() ? -1 : qMax(0, int(m_ids.indexOf(keepRowId)));
-    if (keepRowId < 0 && previous >= 0 && previous < m_rows.size())
-        m_current = previous;
+    const int kept = int(m_ids.indexOf(keepRowId));
+    m_current = kept >= 0 ? kept : qMin(qMax(m_current, 0), int(m_rows.size()) - 1);
     emit reloaded();
     emit currentChanged(m_current);
 }

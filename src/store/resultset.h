@@ -42,7 +42,10 @@ public:
     void post();   // throws Error; the state is kept when the write fails
     void cancel();
     void remove(); // deletes the current row
+    // Re-reads the rows, keeping the current row, or its position when it is gone.
     void refresh();
+    // Replaces the where clause and its values, and re-reads.
+    void setFilter(const QString &where, const QVariantList &binds);
     // Makes the first row whose fields equal the values current; false when none does.
     bool locate(const QStringList &fields, const QVariantList &values);
 

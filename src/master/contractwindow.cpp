@@ -1,0 +1,278 @@
+#include "contractwindow.h"
+
+#include "common/clock.h"
+#include "common/editmodes.h"
+#include "common/formats.h"
+#include "common/formparts.h"
+#include "common/gridmodel.h"
+#include "common/messages.h"
+#include "common/session.h"
+#include "common/textwidth.h"
+#include "store/resultset.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace master {
+
+using common::EditModes;
+using common::Messages;
+
+ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
+    : QDialog(parent), m_db(db), m_contracts(db)
+{
+    setObjectName(QStringLiteral("sp2"));
+    setWindowTitle(QStringLiteral("请选择需要录入数据的客户"));
+    setWindowState(Qt::WindowMaximized);
+    resize(1000, 640);
+
+    m_rows = new store::ResultSet(db, QStringLiteral("sp2"), {}, {}, {}, this);
+    const QString date = QString::fromLatin1(common::format::kDate);
+    m_model = new common::GridModel(m_rows,
+                                    {{"khm", QStringLiteral("客户名称"), {}},
+                                     {"numa", QStringLiteral("合同号"), {}},
+                                     {"jz", QStringLiteral("是否结帐"), {}, Qt::AlignCenter},
+                                     {"begina", QStringLiteral("租赁开始日期"), date, Qt::AlignCenter},
+                                     {"enda", QStringLiteral("租赁结束日期"), date, Qt::AlignCenter}},
+                                    common::RowColours::Alternating, this);
+    m_grid = common::makeGrid(this, m_model, m_rows);
+
+    m_customer = common::labelledEdit(this, QStringLiteral("DBEdit1"), QStringLiteral("Label1"), QStringLiteral("客户名称"));
+    common::limitBytes(m_customer, 30);
+    m_number = common::labelledEdit(this, QStringLiteral("DBEdit2"), QStringLiteral("Label2"), QStringLiteral("合同号"));
+    common::limitBytes(m_number, 10);
+    auto *settledLabel = new QLabel(QStringLiteral("是否结帐"), this);
+    settledLabel->setObjectName(QStringLiteral("Label3"));
+    m_settled = new QComboBox(this);
+    m_settled->setObjectName(QStringLiteral("box1"));
+    m_settled->addItems({kSettled, kOpen});
+    const auto datePicker = [this](const QString &name) {
+        auto *picker = new QDateEdit(common::Clock::today(), this);
+        picker->setObjectName(name);
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+        return picker;
+    };
+    m_begin = datePicker(QStringLiteral("d1"));
+    m_end = datePicker(QStringLiteral("d2"));
+    m_search = common::labelledEdit(this, QStringLiteral("Edit1"), QStringLiteral("Label5"),
+                                    QStringLiteral("输入客户名或合同号查询"));
+    m_searchLabel = common::labelOf(m_search);
+
+    const common::MaintenanceButtons buttons = common::makeButtons(this, QStringLiteral("退出(&X)"));
+    m_print = new QPushButton(QStringLiteral("打印(&P)"), this);
+    m_print->setObjectName(QStringLiteral("btn1_print"));
+    m_print->setAutoDefault(false);
+    buttons.row->insertWidget(buttons.row->count() - 1, m_print);
+    m_modes = new EditModes({buttons.edit, buttons.add, buttons.remove, {m_grid, buttons.exit, m_print},
+                             {m_customer, m_number}, {m_settled, m_begin, m_end}},
+                            this);
+
+    auto *form = new QGridLayout;
+    form->addWidget(common::labelOf(m_customer), 0, 0);
+    form->addWidget(m_customer, 0, 1, 1, 4);
+    form->addWidget(common::labelOf(m_number), 1, 0);
+    form->addWidget(m_number, 1, 1, 1, 4);
+    form->addWidget(settledLabel, 2, 0);
+    form->addWidget(m_settled, 2, 1, 1, 4);
+    const auto label = [this](const QString &name, const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    form->addWidget(label(QStringLiteral("Label4"), QStringLiteral("租赁期限从")), 3, 0);
+    form->addWidget(m_begin, 3, 1);
+    form->addWidget(label(QStringLiteral("Label6"), QStringLiteral("到")), 3, 2);
+    form->addWidget(m_end, 3, 3);
+    form->addWidget(label(QStringLiteral("Label7"), QStringLiteral("止")), 3, 4);
+    form->addWidget(m_searchLabel, 5, 0, 1, 5);
+    form->addWidget(m_search, 6, 0, 1, 5);
+    form->setRowStretch(4, 1);
+    auto *body = new QHBoxLayout;
+    body->addWidget(m_grid, 3);
+    body->addLayout(form, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(common::headerPanel(this, QStringLiteral("合同号管理系统")));
+    layout->addLayout(body);
+    layout->addLayout(buttons.row);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{m_customer, m_number, m_settled, m_begin, m_end})
+        w->installEventFilter(this);
+    connect(m_rows, &store::ResultSet::currentChanged, this, [this] {
+        if (m_modes->mode() == EditModes::Mode::Browse)
+            showCurrent();
+    });
+    connect(m_settled, &QComboBox::currentTextChanged, this, &ContractWindow::followSettledFlag);
+    connect(m_search, &QLineEdit::textChanged, this, &ContractWindow::search);
+    connect(m_modes, &EditModes::beginAdd, this, &ContractWindow::beginAdd);
+    connect(m_modes, &EditModes::saveAdd, this, [this] { save(true); });
+    connect(m_modes, &EditModes::beginEdit, this, &ContractWindow::beginEdit);
+    connect(m_modes, &EditModes::saveEdit, this, [this] { save(false); });
+    connect(m_modes, &EditModes::cancel, this, &ContractWindow::cancel);
+    connect(m_modes, &EditModes::remove, this, &ContractWindow::remove);
+    connect(m_print, &QPushButton::clicked, this, &ContractWindow::print);
+    connect(buttons.exit, &QPushButton::clicked, this, &QDialog::reject);
+
+    common::applyEntryRight({buttons.edit, buttons.add, buttons.remove});
+    // The search is for users who only browse; it gets the focus, ready to type in.
+    const bool browsesOnly = !common::Session::mayEdit();
+    m_search->setVisible(browsesOnly);
+    m_searchLabel->setVisible(browsesOnly);
+    if (browsesOnly)
+        m_search->setFocus();
+    m_rows->setCurrent(m_rows->count() - 1);
+    m_modes->setHasRows(!m_rows->isEmpty());
+    showCurrent();
+}
+
+bool ContractWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter moves on to the next control, as in a paper form.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+Contract ContractWindow::current() const
+{
+    if (m_rows->current() < 0)
+        return {};
+    return {m_rows->value(QStringLiteral("khm")).toString(), m_rows->value(QStringLiteral("numa")).toString(),
+            m_rows->value(QStringLiteral("jz")).toString(), store::toDate(m_rows->value(QStringLiteral("begina"))),
+            store::toDate(m_rows->value(QStringLiteral("enda")))};
+}
+
+Contract ContractWindow::entered() const
+{
+    return {m_customer->text(), m_number->text(), m_settled->currentText(), m_begin->date(), m_end->date()};
+}
+
+void ContractWindow::showCurrent()
+{
+    const Contract contract = current();
+    m_customer->setText(contract.customer);
+    m_number->setText(contract.number);
+    m_settled->setCurrentText(contract.settled.isEmpty() ? kOpen : contract.settled);
+    showDates();
+}
+
+void ContractWindow::showDates()
+{
+    const Contract contract = current();
+    if (contract.begin.isValid())
+        m_begin->setDate(contract.begin);
+    if (contract.end.isValid())
+        m_end->setDate(contract.end);
+}
+
+void ContractWindow::followSettledFlag()
+{
+    // A settled contract keeps its period.
+    const bool open = m_settled->currentText() != kSettled;
+    const bool editing = m_modes && m_modes->mode() != EditModes::Mode::Browse;
+    m_begin->setEnabled(editing && open);
+    m_end->setEnabled(editing && open);
+}
+
+void ContractWindow::search(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        m_rows->setFilter({}, {});
+    else
+        m_rows->setFilter(Contracts::searchCondition(), Contracts::searchValues(text));
+    m_modes->setHasRows(!m_rows->isEmpty());
+}
+
+void ContractWindow::beginAdd()
+{
+    m_modes->setMode(EditModes::Mode::Add);
+    m_customer->clear();
+    m_number->clear();
+    m_settled->setCurrentText(kOpen);
+    followSettledFlag();
+    m_customer->setFocus();
+}
+
+void ContractWindow::beginEdit()
+{
+    m_before = current();
+    m_modes->setMode(EditModes::Mode::Edit);
+    followSettledFlag();
+    m_customer->setFocus();
+}
+
+void ContractWindow::save(bool adding)
+{
+    const qint64 rowId = m_rows->current() >= 0 ? m_rows->rowId(m_rows->current()) : -1;
+    const Contract contract = entered();
+    const Outcome outcome = runGuarded([&] {
+        return adding ? m_contracts.add(contract) : m_contracts.update(rowId, m_before, contract);
+    });
+    tell(outcome);
+    if (outcome.stayInMode)
+        return;
+    m_modes->setMode(EditModes::Mode::Browse);
+    afterWrite();
+    if (adding && outcome.ok())
+        m_rows->locate({QStringLiteral("numa")}, {contract.number.trimmed()});
+}
+
+void ContractWindow::cancel()
+{
+    m_modes->setMode(EditModes::Mode::Browse);
+    afterWrite();
+}
+
+void ContractWindow::remove()
+{
+    const Contract contract = current();
+    if (m_rows->current() >= 0) {
+        if (const QString refusal = Contracts::deletionRefusal(contract); !refusal.isEmpty()) {
+            Messages::current().remind(refusal);
+            return;
+        }
+    }
+    if (m_rows->isEmpty()) {
+        Messages::current().remind(QStringLiteral("无记录可删除！"));
+        return;
+    }
+    if (!Messages::current().confirm(QStringLiteral("真的要删除[%1]这个数据吗？").arg(contract.customer)))
+        return;
+    const bool withTransactions = m_contracts.hasMovements(contract.number);
+    if (withTransactions
+        && !Messages::current().confirm(QStringLiteral("数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据")))
+        return;
+    runGuarded([&] {
+        m_contracts.remove(m_rows->rowId(m_rows->current()), contract.number, withTransactions);
+        return Outcome::done();
+    });
+    afterWrite();
+}
+
+void ContractWindow::print()
+{
+    if (m_rows->isEmpty()) {
+        Messages::current().remind(QStringLiteral("没有数据,无法打印！"));
+        return;
+    }
+}
+
+void ContractWindow::afterWrite()
+{
+    m_rows->refresh();
+    m_modes->setHasRows(!m_rows->isEmpty());
+    showCurrent();
+}
+
+} // namespace master

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "master/contracts.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace common {
+class EditModes;
+class GridModel;
+}
+namespace store {
+class ResultSet;
+}
+
+namespace master {
+
+// Customers and their contracts: the list, a search, renames carried into the transaction
+// tables, deletion of settled contracts, and the printed contract list.
+class ContractWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ContractWindow(store::Database &db, QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Contract current() const;
+    Contract entered() const;
+    void showCurrent();
+    void showDates();
+    void followSettledFlag();
+    void search(const QString &text);
+    void beginAdd();
+    void beginEdit();
+    void save(bool adding);
+    void cancel();
+    void remove();
+    void print();
+    void afterWrite();
+
+    store::Database &m_db;
+    Contracts m_contracts;
+    store::ResultSet *m_rows;
+    common::GridModel *m_model;
+    common::EditModes *m_modes;
+    QTableView *m_grid;
+    QLineEdit *m_customer;
+    QLineEdit *m_number;
+    QComboBox *m_settled;
+    QDateEdit *m_begin;
+    QDateEdit *m_end;
+    QLineEdit *m_search;
+    QLabel *m_searchLabel;
+    QPushButton *m_print;
+    Contract m_before; // the row as it was when the edit began
+};
+
+} // namespace master

@@ -1,0 +1,179 @@
+#include "materialwindow.h"
+
+#include "common/editmodes.h"
+#include "common/formats.h"
+#include "common/gridmodel.h"
+#include "common/messages.h"
+#include "common/numerickeys.h"
+#include "common/session.h"
+#include "common/textwidth.h"
+#include "common/formparts.h"
+#include "store/resultset.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace master {
+
+using common::EditModes;
+using common::Messages;
+
+MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
+    : QDialog(parent), m_db(db), m_materials(db)
+{
+    setObjectName(QStringLiteral("sp1"));
+    setWindowTitle(QStringLiteral("租赁材料名称维护系统"));
+    resize(760, 520);
+
+    m_rows = new store::ResultSet(db, QStringLiteral("sp1"), {}, {}, {}, this);
+    m_model = new common::GridModel(m_rows,
+                                    {{"namea", QStringLiteral("材料名称"), {}},
+                                     {"dj", QStringLiteral("单价"), common::format::kQuantity4, Qt::AlignRight | Qt::AlignVCenter},
+                                     {"kc", QStringLiteral("库存期初数"), common::format::kMoney, Qt::AlignRight | Qt::AlignVCenter},
+                                     {"numsb", QStringLiteral("小数位数"), {}, Qt::AlignRight | Qt::AlignVCenter}},
+                                    common::RowColours::Alternating, this);
+    m_grid = common::makeGrid(this, m_model, m_rows);
+
+    m_name = common::labelledEdit(this, QStringLiteral("Edit1"), QStringLiteral("Label1"), QStringLiteral("材料名称"));
+    common::limitBytes(m_name, 10);
+    m_price = common::labelledEdit(this, QStringLiteral("DBEdit1"), QStringLiteral("Label2"), QStringLiteral("单价"));
+    m_stock = common::labelledEdit(this, QStringLiteral("DBEdit2"), QStringLiteral("Label3"), QStringLiteral("库存期初数"));
+    for (QLineEdit *box : {m_price, m_stock})
+        common::NumericKeyFilter::install(box, common::NumericKeyFilter::Sign::LeadingMinus);
+
+    auto *decimalsBox = new QGroupBox(QStringLiteral("设置在打印时数量的小数位数"), this);
+    decimalsBox->setObjectName(QStringLiteral("check1"));
+    auto *decimalsRow = new QHBoxLayout(decimalsBox);
+    m_decimals = new QButtonGroup(this);
+    for (int places = 0; places <= 4; ++places) {
+        auto *radio = new QRadioButton(QStringLiteral("%1位").arg(places), decimalsBox);
+        m_decimals->addButton(radio, places);
+        decimalsRow->addWidget(radio);
+    }
+
+    const common::MaintenanceButtons buttons = common::makeButtons(this, QStringLiteral("返回(&X)"));
+    m_modes = new EditModes({buttons.edit, buttons.add, buttons.remove, {m_grid, buttons.exit},
+                             {m_name, m_price, m_stock}, {decimalsBox}},
+                            this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(common::headerPanel(this, QStringLiteral("租赁材料名称维护")));
+    auto *body = new QHBoxLayout;
+    body->addWidget(m_grid, 3);
+    auto *form = new QGridLayout;
+    int row = 0;
+    for (QLineEdit *box : {m_name, m_price, m_stock}) {
+        form->addWidget(common::labelOf(box), row, 0);
+        form->addWidget(box, row++, 1);
+    }
+    form->addWidget(decimalsBox, row++, 0, 1, 2);
+    form->setRowStretch(row, 1);
+    body->addLayout(form, 2);
+    layout->addLayout(body);
+    layout->addLayout(buttons.row);
+
+    connect(m_rows, &store::ResultSet::currentChanged, this, [this] {
+        if (m_modes->mode() == EditModes::Mode::Browse)
+            showCurrent();
+    });
+    connect(m_modes, &EditModes::beginAdd, this, &MaterialWindow::beginAdd);
+    connect(m_modes, &EditModes::saveAdd, this, [this] { save(true); });
+    connect(m_modes, &EditModes::beginEdit, this, &MaterialWindow::beginEdit);
+    connect(m_modes, &EditModes::saveEdit, this, [this] { save(false); });
+    connect(m_modes, &EditModes::cancel, this, &MaterialWindow::cancel);
+    connect(m_modes, &EditModes::remove, this, &MaterialWindow::remove);
+    connect(buttons.exit, &QPushButton::clicked, this, &QDialog::reject);
+
+    common::applyEntryRight({buttons.edit, buttons.add, buttons.remove});
+    m_rows->setCurrent(m_rows->count() - 1);
+    m_modes->setHasRows(!m_rows->isEmpty());
+    showCurrent();
+}
+
+void MaterialWindow::showCurrent()
+{
+    const bool any = m_rows->current() >= 0;
+    m_name->setText(any ? m_rows->value(QStringLiteral("namea")).toString() : QString());
+    m_price->setText(any ? common::formatNumber(m_rows->value(QStringLiteral("dj")), common::format::kQuantity4) : QString());
+    m_stock->setText(any ? common::formatNumber(m_rows->value(QStringLiteral("kc")), common::format::kMoney) : QString());
+    const int places = any ? m_rows->value(QStringLiteral("numsb")).toInt() : 0;
+    if (QAbstractButton *radio = m_decimals->button(qBound(0, places, 4)))
+        radio->setChecked(true);
+}
+
+Material MaterialWindow::entered() const
+{
+    return {m_name->text(), common::parseNumber(m_price->text()), common::parseNumber(m_stock->text()),
+            qMax(0, m_decimals->checkedId())};
+}
+
+void MaterialWindow::beginAdd()
+{
+    if (m_materials.full()) {
+        Messages::current().remind(QStringLiteral("材料名称只能控制在15个以内,无法再添加！"));
+        return;
+    }
+    m_modes->setMode(EditModes::Mode::Add);
+    m_name->clear();
+    m_price->setText(QStringLiteral("0"));
+    m_stock->setText(QStringLiteral("0"));
+    m_decimals->button(0)->setChecked(true);
+    m_name->setFocus();
+}
+
+void MaterialWindow::beginEdit()
+{
+    m_modes->setMode(EditModes::Mode::Edit);
+    m_name->setFocus();
+}
+
+void MaterialWindow::save(bool adding)
+{
+    const qint64 rowId = m_rows->current() >= 0 ? m_rows->rowId(m_rows->current()) : -1;
+    const Outcome outcome = runGuarded([&] {
+        return adding ? m_materials.add(entered()) : m_materials.update(rowId, entered());
+    });
+    tell(outcome);
+    if (outcome.stayInMode)
+        return;
+    m_modes->setMode(EditModes::Mode::Browse);
+    afterWrite();
+    if (adding && outcome.ok())
+        m_rows->setCurrent(m_rows->count() - 1); // the new material is the last one
+}
+
+void MaterialWindow::cancel()
+{
+    m_modes->setMode(EditModes::Mode::Browse);
+    afterWrite();
+}
+
+void MaterialWindow::remove()
+{
+    if (m_rows->isEmpty()) {
+        Messages::current().remind(QStringLiteral("无记录可删除！"));
+        return;
+    }
+    const QString name = m_rows->value(QStringLiteral("namea")).toString();
+    if (!Messages::current().confirm(QStringLiteral("的要删除[%1]这个数据吗？").arg(name)))
+        return;
+    const Outcome outcome = runGuarded([&] { return m_materials.remove(m_rows->rowId(m_rows->current())); });
+    tell(outcome);
+    afterWrite();
+}
+
+void MaterialWindow::afterWrite()
+{
+    m_rows->refresh();
+    m_modes->setHasRows(!m_rows->isEmpty());
+    showCurrent();
+}
+
+} // namespace master
