@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "commandline.h"
+#include "settle/core/statementcommand.h"
 #include "store/database.h"
 
 #include <QTextStream>
@@ -18,6 +19,7 @@ const std::map<QString, Command> &commands()
     static const std::map<QString, Command> table = {
         // A store that does not exist yet is created by opening it; "init" does only that.
         {QStringLiteral("init"), [](store::Database &, const QStringList &, QTextStream &, QTextStream &) { return 0; }},
+        {QStringLiteral("statement"), settle::runStatementCommand},
     };
     return table;
 }
