@@ -1,0 +1,112 @@
+#include "pagepainter.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <numeric>
+
+namespace print {
+namespace {
+
+constexpr qreal kPadding = 2; // points between a frame and its text
+
+// A landscape page is named as such, so a printer picks the usual paper turned sideways.
+QPageLayout layoutOf(const PreparedPage &page)
+{
+    const bool landscape = page.size.width() > page.size.height();
+    return QPageLayout(QPageSize(landscape ? page.size.transposed() : page.size, QPageSize::Point),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+void paintFrame(QPainter &painter, const PreparedText &box)
+{
+    if (box.style.frame == NoSides)
+        return;
+    QPen pen(Qt::black, box.style.frameWidth);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    const QRectF &r = box.rect;
+    if (box.style.frame & LeftSide)
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (box.style.frame & TopSide)
+        painter.drawLine(r.topLeft(), r.topRight());
+    if (box.style.frame & RightSide)
+        painter.drawLine(r.topRight(), r.bottomRight());
+    if (box.style.frame & BottomSide)
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+// Page painting runs on devices of any resolution under a scaling transform; a font's point size
+// is taken against the device's resolution, so it is given in page units instead.
+QFont fontFor(const TextStyle &style, const QPainter &painter)
+{
+    QFont font(style.fontFamily);
+    font.setPointSizeF(style.fontSize * 72.0 / painter.device()->logicalDpiY());
+    font.setBold(style.bold);
+    return font;
+}
+
+void paintPages(QPainter &painter, QPagedPaintDevice &device, const PreparedReport &report,
+                const QList<int> &pages)
+{
+    const qreal scale = device.logicalDpiY() / 72.0;
+    bool first = true;
+    for (int index : pages) {
+        const PreparedPage &page = report.pages[index];
+        if (!first) {
+            device.setPageLayout(layoutOf(page));
+            device.newPage();
+        }
+        first = false;
+        paintPage(painter, page, scale);
+    }
+}
+
+} // namespace
+
+void paintPage(QPainter &painter, const PreparedPage &page, qreal scale)
+{
+    painter.save();
+    painter.scale(scale, scale);
+    for (const PreparedText &box : page.texts) {
+        paintFrame(painter, box);
+        if (box.text.isEmpty())
+            continue;
+        painter.setPen(Qt::black);
+        painter.setFont(fontFor(box.style, painter));
+        painter.drawText(box.rect.adjusted(kPadding, 0, -kPadding, 0),
+                         int(box.style.alignment) | Qt::TextWordWrap, box.text);
+    }
+    painter.restore();
+}
+
+QString writePdf(const PreparedReport &report, const QString &path)
+{
+    if (report.pages.isEmpty())
+        return QStringLiteral("报表没有页");
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setCreator(QStringLiteral("rental"));
+    writer.setPageLayout(layoutOf(report.pages.first()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return QStringLiteral("无法写入文件“%1”").arg(path);
+    QList<int> all(report.pages.size());
+    std::iota(all.begin(), all.end(), 0);
+    paintPages(painter, writer, report, all);
+    painter.end();
+    return {};
+}
+
+void printPages(QPrinter &printer, const PreparedReport &report, const QList<int> &pages)
+{
+    if (pages.isEmpty())
+        return;
+    printer.setFullPage(true); // the template places everything from the paper's corner
+    printer.setPageLayout(layoutOf(report.pages[pages.first()]));
+    QPainter painter(&printer);
+    paintPages(painter, printer, report, pages);
+}
+
+} // namespace print

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "report.h"
+
+#include <QHash>
+
+namespace print {
+
+// One pass over the template and its data; the page count is known only from an earlier pass
+// (0 before it). Throws ReportError on a fault in the template.
+PreparedReport preparePages(ReportTemplate design, const QHash<QString, Dataset *> &datasets,
+                            const ValueCallback &callback, int totalPages);
+
+// Whether any text shows the page count, which takes a second pass.
+bool showsPageCount(const ReportTemplate &design);
+
+} // namespace print

@@ -1,0 +1,79 @@
+#include "printers.h"
+
+#include "pagepainter.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace print {
+namespace {
+
+class SystemPrinters : public Printers {
+public:
+    QStringList names() const override { return QPrinterInfo::availablePrinterNames(); }
+    QString defaultName() const override { return QPrinterInfo::defaultPrinterName(); }
+
+    // Settings chosen in the properties are kept for the next print on that printer.
+    void showProperties(const QString &printer, QWidget *parent) override
+    {
+        QPageSetupDialog dialog(&printerNamed(printer), parent);
+        dialog.exec();
+    }
+
+    QString print(const PreparedReport &report, const PrintJob &job) override
+    {
+        QPrinter &printer = printerNamed(job.printer);
+        printer.setCopyCount(job.copies);
+        printer.setCollateCopies(job.collate);
+        printPages(printer, report, job.pages);
+        return printer.printerState() == QPrinter::Error
+                   ? QStringLiteral("打印机“%1”出错,没有打印").arg(job.printer)
+                   : QString();
+    }
+
+private:
+    QPrinter &printerNamed(const QString &name)
+    {
+        if (!m_printer || m_printer->printerName() != name) {
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_printer->setPrinterName(name);
+        }
+        return *m_printer;
+    }
+
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+std::unique_ptr<Printers> &slot()
+{
+    static std::unique_ptr<Printers> printers = std::make_unique<SystemPrinters>();
+    return printers;
+}
+
+} // namespace
+
+Printers &Printers::current() { return *slot(); }
+
+void Printers::install(std::unique_ptr<Printers> printers)
+{
+    slot() = printers ? std::move(printers) : std::make_unique<SystemPrinters>();
+}
+
+QString FakePrinters::print(const PreparedReport &, const PrintJob &job)
+{
+    jobs << job;
+    return {};
+}
+
+FakePrintersGuard::FakePrintersGuard(QStringList installed)
+{
+    auto printers = std::make_unique<FakePrinters>();
+    printers->installed = std::move(installed);
+    m_printers = printers.get();
+    Printers::install(std::move(printers));
+}
+
+FakePrintersGuard::~FakePrintersGuard() { Printers::install(nullptr); }
+
+} // namespace print

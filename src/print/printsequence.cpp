@@ -1,0 +1,58 @@
+#include "printsequence.h"
+
+#include "previewwindow.h"
+#include "printing.h"
+
+#include "common/messages.h"
+
+#include <QWidget>
+
+namespace print {
+namespace {
+
+// Keeps the window's grid still while the report walks the rows it shows.
+class DetachedGrid {
+public:
+    explicit DetachedGrid(QWidget *grid) : m_grid(grid)
+    {
+        if (m_grid)
+            m_grid->setUpdatesEnabled(false);
+    }
+    ~DetachedGrid()
+    {
+        if (m_grid)
+            m_grid->setUpdatesEnabled(true);
+    }
+    DetachedGrid(const DetachedGrid &) = delete;
+    DetachedGrid &operator=(const DetachedGrid &) = delete;
+
+private:
+    QWidget *m_grid;
+};
+
+} // namespace
+
+bool runPrintSequence(Report &report, const PrintRequest &request)
+{
+    const Dataset *rows = report.masterDataset();
+    if (!rows || rows->rowCount() == 0) {
+        common::Messages::current().remind(request.noDataMessage);
+        return false;
+    }
+    DetachedGrid detached(request.grid);
+    QString error;
+    const auto prepared = report.prepare(&error);
+    if (!prepared) {
+        common::Messages::current().error(QStringLiteral("报表无法生成:") + error);
+        return false;
+    }
+    PreviewWindow preview(request.window);
+    preview.setReport(*prepared);
+    if (havePrinter())
+        printWithDialog(*prepared, 1, [&preview] { preview.exec(); }, request.window);
+    else
+        preview.exec();
+    return true;
+}
+
+} // namespace print
