@@ -14,7 +14,7 @@ namespace {
 const QString kUsage = QStringLiteral(
     "用法: rental [--data-dir 目录] statement 合同号 --to yyyy-MM-dd [--from yyyy-MM-dd] [--method 0|1|2]");
 
-struct CommandLine {
+struct StatementArguments {
     QString contract;
     QDate to;
     std::optional<QDate> from;
@@ -22,9 +22,9 @@ struct CommandLine {
 };
 
 // The parsed command line, or the text that says what is wrong with it.
-std::variant<CommandLine, QString> parse(const QStringList &arguments)
+std::variant<StatementArguments, QString> parse(const QStringList &arguments)
 {
-    CommandLine line;
+    StatementArguments line;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &word = arguments[i];
         if (!word.startsWith(QStringLiteral("--"))) {
@@ -43,15 +43,15 @@ std::variant<CommandLine, QString> parse(const QStringList &arguments)
                 return QStringLiteral("计算方法只能是 0、1 或 2: ") + value;
             continue;
         }
+        if (word != QStringLiteral("--to") && word != QStringLiteral("--from"))
+            return kUsage;
         const QDate date = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
         if (!date.isValid())
             return QStringLiteral("日期无效: ") + value;
         if (word == QStringLiteral("--to"))
             line.to = date;
-        else if (word == QStringLiteral("--from"))
-            line.from = date;
         else
-            return kUsage;
+            line.from = date;
     }
     if (line.contract.isEmpty() || !line.to.isValid())
         return kUsage;
@@ -68,7 +68,7 @@ int runStatementCommand(store::Database &db, const QStringList &arguments, QText
         err << *problem << Qt::endl;
         return 1;
     }
-    const CommandLine &line = std::get<CommandLine>(parsed);
+    const StatementArguments &line = std::get<StatementArguments>(parsed);
     try {
         const std::optional<Contract> contract = findOpenContract(db, line.contract);
         if (!contract) {
