@@ -2,10 +2,12 @@
 #include "commands.h"
 
 #include "common/application.h"
+#include "common/inputmethods.h"
 #include "common/messages.h"
 #include "shell/housekeeping.h"
 #include "shell/loginwindow.h"
 #include "shell/mainwindow.h"
+#include "shell/platform/ibusinputmethods.h"
 #include "shell/singleinstance.h"
 #include "shell/splash.h"
 #include "store/database.h"
@@ -48,6 +50,7 @@ int runWindows(int argc, char **argv, const CommandLine &line)
 {
     QApplication app(argc, argv);
     common::setUpApplication(app);
+    common::InputMethods::install(std::make_unique<shell::platform::IbusInputMethods>());
 
     shell::SingleInstance instance(line.dataDir);
     if (instance.askRunningCopy())
@@ -71,7 +74,7 @@ int runWindows(int argc, char **argv, const CommandLine &line)
     }
 
     shell::LoginWindow login(*db);
-    shell::MainWindow mainWindow;
+    shell::MainWindow mainWindow(*db);
     instance.listen();
     QObject::connect(&instance, &shell::SingleInstance::activationRequested, [&] {
         bringForward(login.isVisible() ? static_cast<QWidget *>(&login) : &mainWindow);

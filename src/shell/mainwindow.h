@@ -1,20 +1,40 @@
 #pragma once
 
+#include "shell/windowregistry.h"
+
 #include <QMainWindow>
+
+namespace common {
+class StatusPanels;
+}
 
 namespace shell {
 
-// The hub after login; closing it ends the program.
+// The hub after login: the main menu, from which every window opens, and the status bar
+// with the user, the vendor notice and the clock. Closing it ends the program.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(store::Database &db, WindowRegistry windows = programWindows(), QWidget *parent = nullptr);
+
+    // A menu item's gate, then what it opens; afterwards the hub is activated again.
+    void open(const QString &item);
 
 signals:
     void closed();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenu();
+    void openStandIn(const QString &item);
+    void activate();
+
+    store::Database &m_db;
+    WindowRegistry m_windows;
+    common::StatusPanels *m_status;
 };
 
 } // namespace shell

@@ -1,0 +1,207 @@
+#include "accountwindow.h"
+
+#include "common/enterkey.h"
+#include "common/formparts.h"
+#include "common/gridmodel.h"
+#include "common/inputmethods.h"
+#include "common/messages.h"
+#include "common/textwidth.h"
+#include "shell/accounts.h"
+#include "shell/widgets.h"
+#include "store/defaults.h"
+#include "store/resultset.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace shell {
+namespace {
+
+const QString kName = QStringLiteral("namea");
+const QString kRight = QStringLiteral("popedoma");
+const QString kPassword = QStringLiteral("passa");
+
+// Putting back the same text would move the caret of a box being typed in.
+void setText(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+} // namespace
+
+AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
+    : QDialog(parent, kNoBorderIcons), m_db(db), m_accounts(new store::ResultSet(db, QStringLiteral("sbpass"), {}, {}, {}, this))
+{
+    setObjectName(QStringLiteral("sbpassset"));
+    setWindowTitle(QStringLiteral("密码设置窗口"));
+
+    auto *model = new common::GridModel(m_accounts,
+                                        {{kName, QStringLiteral("姓名"), {}},
+                                         {kRight, QStringLiteral("权限"), {}},
+                                         {kPassword, QStringLiteral("密码"), {}}},
+                                        common::RowColours::Alternating, this);
+    m_grid = common::makeGrid(this, model, m_accounts);
+
+    m_name = lineEdit(QStringLiteral("Edit1"), this);
+    common::limitBytes(m_name, accounts::kNameBytes);
+    common::useChineseInput(m_name);
+    m_right = new QComboBox(this);
+    m_right->setObjectName(QStringLiteral("ComboBox1"));
+    m_right->addItems(accounts::kRights);
+    m_password = lineEdit(QStringLiteral("Edit2"), this);
+    common::limitBytes(m_password, accounts::kPasswordBytes);
+    for (QWidget *box : std::initializer_list<QWidget *>{m_name, m_right, m_password})
+        common::enterMovesFocus(box);
+
+    m_add = button({}, QStringLiteral("btn_add"), this);
+    m_add->setToolTip(QStringLiteral("添加新记录"));
+    m_delete = button({}, QStringLiteral("btn_del"), this);
+    m_delete->setToolTip(QStringLiteral("删除当前选中的记录"));
+    m_exit = button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
+    m_exit->setToolTip(QStringLiteral("确定以上的操作,并返回主菜单."));
+
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(label(QStringLiteral("用户名"), QStringLiteral("Label5"), this), 0, 0);
+    boxes->addWidget(m_name, 0, 1);
+    boxes->addWidget(label(QStringLiteral("权  限"), QStringLiteral("Label1"), this), 1, 0);
+    boxes->addWidget(m_right, 1, 1);
+    boxes->addWidget(label(QStringLiteral("密  码"), QStringLiteral("Label4"), this), 2, 0);
+    boxes->addWidget(m_password, 2, 1);
+    boxes->setRowStretch(3, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {m_add, m_delete, m_exit})
+        buttons->addWidget(b);
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(common::headerPanel(this, QStringLiteral("系统管理员级别密码维护窗口")), 0, 0, 1, 2);
+    layout->addWidget(m_grid, 1, 0);
+    layout->addLayout(boxes, 1, 1);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    resize(560, 360);
+
+    connect(m_accounts, &store::ResultSet::currentChanged, this, [this] {
+        if (!m_adding)
+            showCurrent();
+    });
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) { storeField(kName, text, true); });
+    connect(m_right, &QComboBox::activated, this,
+            [this](int index) { storeField(kRight, m_right->itemText(index), true); });
+    connect(m_password, &QLineEdit::textEdited, this,
+            [this](const QString &text) { storeField(kPassword, text, false); });
+    connect(m_add, &QPushButton::clicked, this, &AccountWindow::addOrSave);
+    connect(m_delete, &QPushButton::clicked, this, &AccountWindow::deleteOrCancel);
+    connect(m_exit, &QPushButton::clicked, this, &AccountWindow::leave);
+
+    setAdding(false);
+    showCurrent();
+    m_grid->setFocus();
+}
+
+void AccountWindow::showCurrent()
+{
+    if (m_accounts->current() < 0)
+        return;
+    setText(m_name, m_accounts->value(kName).toString());
+    m_right->setCurrentIndex(m_right->findText(m_accounts->value(kRight).toString()));
+    const QVariant password = m_accounts->value(kPassword);
+    if (!password.isNull())
+        setText(m_password, password.toString());
+}
+
+// Browse mode writes every change of a box straight into the current account.
+void AccountWindow::storeField(const QString &field, const QString &value, bool protectedOnFirstRow)
+{
+    if (m_adding || m_accounts->current() < 0)
+        return;
+    if (protectedOnFirstRow && m_accounts->current() == 0 && value != m_accounts->value(field).toString()) {
+        common::Messages::current().remind(accounts::protectedRowMessage());
+        showCurrent();
+        return;
+    }
+    try {
+        m_accounts->setField(field, value);
+        m_accounts->post();
+    } catch (const store::Error &error) {
+        m_accounts->cancel();
+        common::Messages::current().error(error.message());
+        showCurrent();
+    }
+}
+
+void AccountWindow::addOrSave()
+{
+    if (!m_adding) {
+        setAdding(true);
+        m_name->clear();
+        m_password->setText(QString::fromLatin1(store::kFirstPassword));
+        m_name->setFocus();
+        return;
+    }
+    setAdding(false);
+    const QString name = m_name->text(), right = m_right->currentText(), password = m_password->text();
+    if (!accounts::isComplete(name, right, password)) {
+        common::Messages::current().remind(accounts::incompleteMessage());
+    } else {
+        try {
+            m_accounts->append();
+            m_accounts->setField(kName, name);
+            m_accounts->setField(kRight, right);
+            m_accounts->setField(kPassword, password);
+            m_accounts->post();
+        } catch (const store::Error &error) {
+            m_accounts->cancel();
+            common::Messages::current().error(error.message());
+        }
+    }
+    showCurrent();
+}
+
+void AccountWindow::deleteOrCancel()
+{
+    if (m_adding) {
+        setAdding(false);
+        showCurrent();
+        return;
+    }
+    const QString refusal = accounts::deleteRefusal(m_accounts->current(), m_accounts->count());
+    if (!refusal.isEmpty()) {
+        common::Messages::current().remind(refusal);
+        return;
+    }
+    if (!common::Messages::current().confirm(accounts::deleteQuestion(m_accounts->value(kName).toString())))
+        return;
+    try {
+        m_accounts->remove();
+    } catch (const store::Error &error) {
+        common::Messages::current().error(error.message());
+    }
+}
+
+void AccountWindow::leave()
+{
+    try {
+        const QString forced = accounts::tidyUp(m_db);
+        if (!forced.isEmpty())
+            common::Messages::current().remind(forced);
+    } catch (const store::Error &error) {
+        common::Messages::current().error(error.message());
+    }
+    accept();
+}
+
+void AccountWindow::setAdding(bool adding)
+{
+    m_adding = adding;
+    m_add->setText(adding ? QStringLiteral("保存(&S)") : QStringLiteral("添加(&A)"));
+    m_delete->setText(adding ? QStringLiteral("取消(&C)") : QStringLiteral("删除(&D)"));
+    m_grid->setEnabled(!adding);
+    m_exit->setEnabled(!adding);
+}
+
+} // namespace shell
