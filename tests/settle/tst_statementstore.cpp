@@ -2,17 +2,18 @@
 // headless command.
 
 #include "settle/core/chooser.h"
-#include "settle/core/computation.h"
 #include "settle/core/csv.h"
-#include "settle/core/daterange.h"
+#include "settle/core/movement.h"
 #include "settle/core/statementcommand.h"
 #include "settle/core/statementrun.h"
+#include "statementfixture.h"
 #include "store/database.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace settle;
+using statementfixture::csvLines;
 
 class TestStatementStore : public QObject {
     Q_OBJECT
@@ -38,24 +39,6 @@ private:
 
 namespace {
 
-const QString kCustomer = QStringLiteral("甲建筑公司");
-
-void movement(store::Database &db, const QString &contract, const QString &customer,
-              const QString &date, const QString &material, double quantity, double stopDays = 0,
-              double items = 0)
-{
-    db.exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10)"
-            " VALUES (?, ?, ?, ?, ?, ?, 0, 9, 0, ?, 0, ?, 0, 0)",
-            {customer, contract, date, material, quantity, quantity, items, stopDays});
-}
-
-void contract(store::Database &db, const QString &number, const QString &customer,
-              const QString &settled, const QString &begin)
-{
-    db.exec("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2) VALUES (?, ?, ?, ?, '2024-12-31', '其它', 0)",
-            {customer, number, settled, begin});
-}
-
 // Runs the command and returns its exit status, standard output and standard error.
 struct CommandRun {
     int status;
@@ -72,31 +55,6 @@ CommandRun runCommand(store::Database &db, const QStringList &arguments)
     return {status, out, err};
 }
 
-QVariant number(const std::optional<double> &value) { return value ? QVariant(*value) : QVariant(); }
-
-QVariant date(const QDate &value) { return store::dateValue(value); }
-
-// A statement row as the CSV line the command must print for it.
-QString csvLine(const StatementRow &row)
-{
-    const QVariantList fields{row.material, date(row.date), row.name, number(row.quantity),
-                              row.balance, row.days, row.price, row.rent, number(row.items),
-                              row.itemBalance, number(row.stopDays), number(row.dailyRent),
-                              row.runningRent, row.customer, date(row.begin), date(row.end)};
-    QStringList texts;
-    for (const QVariant &field : fields)
-        texts << csvField(field);
-    return texts.join(u',');
-}
-
-QStringList csvLines(const QList<StatementRow> &rows)
-{
-    QStringList lines{"numa,datea,namea,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,khm,Dbegin,Dend"};
-    for (const StatementRow &row : rows)
-        lines << csvLine(row);
-    return lines;
-}
-
 QStringList tableLines(store::Database &db, WorkTable table)
 {
     QString text;
@@ -111,35 +69,7 @@ void TestStatementStore::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_db = std::make_unique<store::Database>(m_dir->path());
-    store::Database &db = *m_db;
-    store::Transaction transaction(db);
-    db.exec("INSERT INTO sp1 (namea, dj, numsb) VALUES ('钢管', 2.5, 4), ('扣件', 0.01, 4), ('模板', 1.2, 4)");
-    contract(db, "HT001", kCustomer, "否", "2024-01-01");
-    contract(db, "HT002", "乙公司", "是", "2024-01-01");
-    contract(db, "HT003", "丙公司", "否", "2024-03-01");
-    contract(db, "HT004", "丁,\"四\"公司", "否", "2024-01-01");
-    movement(db, "HT001", kCustomer, "2024-01-05", "钢管", 100);
-    movement(db, "HT001", kCustomer, "2024-01-20", "钢管", -30, 2);
-    movement(db, "HT001", kCustomer, "2024-02-10", "钢管", -20); // entered before the issue
-    movement(db, "HT001", kCustomer, "2024-02-10", "钢管", 50);
-    movement(db, "HT001", kCustomer, "2024-03-01", "钢管", -100);
-    movement(db, "HT001", kCustomer, "2024-01-05", "扣件", 500, 0, 10);
-    movement(db, "HT001", kCustomer, "2024-02-15", "扣件", -200, 0, -4);
-    movement(db, "HT001", kCustomer, "2024-01-25", "模板", 40);
-    movement(db, "HT002", "乙公司", "2024-01-05", "钢管", 10);
-    movement(db, "HT004", "丁,\"四\"公司", "2024-06-01", "模板", 8);
-    db.exec("INSERT INTO sp3 (khm, numa, datea, lx, a1) VALUES (?, 'HT001', '2024-01-05', '现金', 1000),"
-            " (?, 'HT001', '2024-01-06', '银行', 500), ('别人', 'HT001', '2024-01-06', '现金', 7),"
-            " (?, 'HT002', '2024-01-06', '现金', 9)",
-            {kCustomer, kCustomer, kCustomer});
-    db.exec("INSERT INTO sp4 (khm, numa, datea, lx, a1) VALUES (?, 'HT001', '2024-02-01', '现金', 300)",
-            {kCustomer});
-    db.exec("INSERT INTO czb1 (khm, numa, namea, a1, a2, a3, a4) VALUES (?, 'HT001', '钢管', '弯曲', 4, 30, 120)",
-            {kCustomer});
-    db.exec("INSERT INTO czb2 (khm, numa, namea, a1, a2, a3, a4) VALUES (?, 'HT001', '扣件', '赔偿费', 7, 6.5, 45.5)",
-            {kCustomer});
-    db.exec("UPDATE srf SET b1 = 1");
-    transaction.commit();
+    statementfixture::fill(*m_db);
 }
 
 void TestStatementStore::cleanup()
@@ -253,17 +183,14 @@ void TestStatementStore::command()
     QCOMPARE(m_db->scalar("SELECT count(*) FROM czb WHERE numa = 'HT001' AND a4 = 9").toInt(), 0);
     QCOMPARE(m_db->scalar("SELECT a4 FROM czb WHERE numa = 'HT001' AND namea = '扣件'").toDouble(), 0.01);
 
-    Options o;
-    o.method = *methodFromCode(method);
-    o.cutOff = QDate(2024, 3, 20);
-    const QList<StatementRow> full =
-        computeStatement(readMovements(*m_db, "HT001", MovementOrder::Statement), o);
-    const QList<StatementRow> shown = from.isValid() ? rangeStatement(full, o, from) : full;
+    const QList<StatementRow> shown =
+        statementfixture::expectedRows(*m_db, *methodFromCode(method), QDate(2024, 3, 20), from);
     const QStringList expected = csvLines(shown);
     QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), expected);
     const WorkTable table = from.isValid() ? WorkTable::RangeStatement : WorkTable::Statement;
     QCOMPARE(tableLines(*m_db, table), expected);
-    QCOMPARE(tableLines(*m_db, WorkTable::Statement), csvLines(full));
+    QCOMPARE(tableLines(*m_db, WorkTable::Statement),
+             csvLines(statementfixture::expectedRows(*m_db, *methodFromCode(method), QDate(2024, 3, 20), {})));
 }
 
 void TestStatementStore::refusals_data()
