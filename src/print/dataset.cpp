@@ -1,5 +1,7 @@
 #include "dataset.h"
 
+#include <QSqlRecord>
+
 namespace print {
 
 QVariant Dataset::value(const QString &field) const
@@ -28,18 +30,20 @@ QVariant RowsDataset::value(int fieldIndex) const
     return m_rows[m_row].value(fieldIndex);
 }
 
-QueryDataset::QueryDataset(QSqlQuery query) : m_query(std::move(query)), m_fields(m_query.record())
+std::unique_ptr<Dataset> queryDataset(QSqlQuery query)
 {
-    // SQLite cannot tell the size of a result; count by going to its end and back.
-    const int current = m_query.at();
-    if (m_query.last())
-        m_rowCount = m_query.at() + 1;
-    m_query.seek(current >= 0 ? current : 0);
-}
-
-int QueryDataset::fieldIndex(const QString &field) const
-{
-    return m_fields.indexOf(field); // QSqlRecord ignores letter case
+    const QSqlRecord record = query.record();
+    QStringList fields;
+    for (int i = 0; i < record.count(); ++i)
+        fields << record.fieldName(i);
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < record.count(); ++i)
+            row << query.value(i);
+        rows << row;
+    }
+    return std::make_unique<RowsDataset>(fields, rows);
 }
 
 } // namespace print

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 namespace print {
 
@@ -37,21 +37,8 @@ private:
     int m_row = 0;
 };
 
-// The rows of an executed select; keeps the row the query stands on until the report moves it,
-// so a window's current record can be read as a single value.
-class QueryDataset : public Dataset {
-public:
-    explicit QueryDataset(QSqlQuery query);
-
-    int rowCount() const override { return m_rowCount; }
-    void seek(int row) override { m_query.seek(row); }
-    int fieldIndex(const QString &field) const override;
-    QVariant value(int fieldIndex) const override { return m_query.value(fieldIndex); }
-
-private:
-    QSqlQuery m_query;
-    QSqlRecord m_fields;
-    int m_rowCount = 0;
-};
+// The rows an executed select has yet to give, read into memory: the store's queries go forward
+// only, and a report walks its rows more than once.
+std::unique_ptr<Dataset> queryDataset(QSqlQuery query);
 
 } // namespace print

@@ -9,7 +9,7 @@
 namespace print {
 namespace {
 
-constexpr qreal kPadding = 2; // points between a frame and its text
+constexpr qreal kPadding = 3; // points between a frame and its text
 
 // A landscape page is named as such, so a printer picks the usual paper turned sideways.
 QPageLayout layoutOf(const PreparedPage &page)

@@ -4,6 +4,7 @@
 #include "printers.h"
 
 #include "common/messages.h"
+#include "common/modal.h"
 
 namespace print {
 
@@ -22,7 +23,7 @@ void printWithDialog(const PreparedReport &report, int currentPage,
     if (!havePrinter())
         return;
     PrintDialog dialog(int(report.pages.size()), currentPage, preview, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (common::runModal(dialog) != QDialog::Accepted)
         return;
     const QString failure = Printers::current().print(report, dialog.job());
     if (!failure.isEmpty())

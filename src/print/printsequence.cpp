@@ -4,6 +4,7 @@
 #include "printing.h"
 
 #include "common/messages.h"
+#include "common/modal.h"
 
 #include <QWidget>
 
@@ -34,8 +35,10 @@ private:
 
 bool runPrintSequence(Report &report, const PrintRequest &request)
 {
+    // A template that walks no rows (or could not be read) goes on to preparation, which
+    // prints it once or says what is wrong with it.
     const Dataset *rows = report.masterDataset();
-    if (!rows || rows->rowCount() == 0) {
+    if (rows && rows->rowCount() == 0) {
         common::Messages::current().remind(request.noDataMessage);
         return false;
     }
@@ -49,9 +52,9 @@ bool runPrintSequence(Report &report, const PrintRequest &request)
     PreviewWindow preview(request.window);
     preview.setReport(*prepared);
     if (havePrinter())
-        printWithDialog(*prepared, 1, [&preview] { preview.exec(); }, request.window);
+        printWithDialog(*prepared, 1, [&preview] { common::runModal(preview); }, request.window);
     else
-        preview.exec();
+        common::runModal(preview);
     return true;
 }
 
