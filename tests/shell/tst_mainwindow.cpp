@@ -4,7 +4,7 @@
 #include "common/session.h"
 #include "common/settings.h"
 #include "common/statuspanels.h"
-#include "findchild.h"
+#include "controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "shell/mainwindow.h"
@@ -299,7 +299,7 @@ private slots:
         windows->steps << [](QDialog &window) {
             auto *names = child<QComboBox>(&window, "combobox1");
             names->setCurrentIndex(names->findText("张三"));
-            QTest::keyClicks(child<QLineEdit>(&window, "Edit1"), "7");
+            typeInto(child<QLineEdit>(&window, "Edit1"), "7");
             child<QPushButton>(&window, "BitBtn1")->click();
         };
         shell::MainWindow hub(temp.db());
