@@ -1,0 +1,75 @@
+#include "syntheticstore.h"
+
+#include "store/database.h"
+
+#include <QDate>
+#include <QRandomGenerator>
+#include <vector>
+
+namespace {
+
+const QDate kFirstDay(2020, 1, 1);
+
+QString contractNumber(int i) { return QStringLiteral("HT%1").arg(i, 4, 10, QLatin1Char('0')); }
+QString materialName(int i) { return QStringLiteral("材料%1").arg(i + 1, 2, 10, QLatin1Char('0')); }
+
+// One contract's movements in the order a clerk enters them: days go forward, returns never
+// exceed what the customer holds, and now and then a return carries stop days.
+QList<QVariantList> contractMovements(QRandomGenerator &random, const QString &number,
+                                      const QString &customer, int count, int materials)
+{
+    QList<QVariantList> rows;
+    rows.reserve(count);
+    std::vector<double> held(materials, 0);
+    QDate day = kFirstDay.addDays(random.bounded(60));
+    for (int i = 0; i < count; ++i) {
+        day = day.addDays(random.bounded(3));
+        const int material = random.bounded(materials);
+        double quantity = 1 + random.bounded(500);
+        double stopDays = 0;
+        if (held[material] > 0 && random.bounded(100) < 45) {
+            quantity = -(1 + random.bounded(static_cast<int>(held[material])));
+            if (random.bounded(100) < 10)
+                stopDays = 1 + random.bounded(5);
+        }
+        held[material] += quantity;
+        rows.append({customer, number, store::dateValue(day), materialName(material), quantity,
+                     quantity, 1 + random.bounded(400) / 100.0, random.bounded(20), stopDays});
+    }
+    return rows;
+}
+
+} // namespace
+
+QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape)
+{
+    QRandomGenerator random(20240101);
+    store::Transaction transaction(db);
+
+    QList<QVariantList> catalogue;
+    for (int i = 0; i < shape.materials; ++i)
+        catalogue.append({materialName(i), 0.01 + random.bounded(500) / 100.0});
+    db.execBatch(QStringLiteral("INSERT INTO sp1 (namea, dj, kc1, nowkc, kc, numsb) VALUES (?, ?, 0, 0, 0, 4)"),
+                 catalogue);
+
+    QList<QVariantList> contracts;
+    QList<QVariantList> movements;
+    const int others = shape.movements - shape.largestContract;
+    for (int i = 0; i < shape.contracts; ++i) {
+        const QString number = contractNumber(i);
+        const QString customer = QStringLiteral("客户%1").arg(i);
+        contracts.append({customer, number, store::dateValue(kFirstDay)});
+        const int count = i == 0 ? shape.largestContract
+                                 : others / (shape.contracts - 1)
+                                       + (i <= others % (shape.contracts - 1) ? 1 : 0);
+        movements += contractMovements(random, number, customer, count, shape.materials);
+    }
+    db.execBatch(QStringLiteral("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2, bz)"
+                                " VALUES (?, ?, '否', ?, '2024-12-31', '其它', 0, '')"),
+                 contracts);
+    db.execBatch(QStringLiteral("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10)"
+                                " VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?, 0, 0)"),
+                 movements);
+    transaction.commit();
+    return contractNumber(0);
+}
