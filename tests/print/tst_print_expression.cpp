@@ -1,5 +1,7 @@
 #include "print/expression.h"
 
+#include "fixtures/testapp.h"
+
 #include <QTest>
 
 using namespace print;
@@ -88,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ExpressionTest)
+RENTAL_TEST_MAIN(ExpressionTest)
 #include "tst_print_expression.moc"

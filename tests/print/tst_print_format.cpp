@@ -1,5 +1,7 @@
 #include "print/displayformat.h"
 
+#include "fixtures/testapp.h"
+
 #include <QTest>
 
 using namespace print;
@@ -75,5 +77,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DisplayFormatTest)
+RENTAL_TEST_MAIN(DisplayFormatTest)
 #include "tst_print_format.moc"

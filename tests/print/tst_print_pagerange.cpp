@@ -1,5 +1,7 @@
 #include "print/pagerange.h"
 
+#include "fixtures/testapp.h"
+
 #include <QTest>
 
 using namespace print;
@@ -79,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PageRangeTest)
+RENTAL_TEST_MAIN(PageRangeTest)
 #include "tst_print_pagerange.moc"

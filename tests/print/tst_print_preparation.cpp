@@ -4,6 +4,8 @@
 
 #include "common/clock.h"
 
+#include "fixtures/testapp.h"
+
 #include <QTest>
 
 using namespace print;
@@ -214,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PreparationTest)
+RENTAL_TEST_MAIN(PreparationTest)
 #include "tst_print_preparation.moc"
