@@ -63,7 +63,8 @@ int main(int argc, char **argv)
     const QString largest = buildSyntheticStore(db, shape);
     const auto contract = settle::findOpenContract(db, largest);
     settle::refreshPrices(db, *contract);
-    out << QStringLiteral("synthetic store: %1 contracts, %2 materials, %3 movements (%4 in %5), built in %6 s\n")
+    out << QStringLiteral("synthetic store: %1 contracts, %2 materials, %3 movements (%4 in %5), "
+                          "built in %6 s\n")
                .arg(shape.contracts)
                .arg(shape.materials)
                .arg(shape.movements)
@@ -84,8 +85,8 @@ int main(int argc, char **argv)
     const QDate cutOff(2024, 12, 31);
     const QDate start(2022, 6, 1);
     double slowest = 0;
-    for (settle::Method method : {settle::Method::LookBack, settle::Method::LookBackInclusive,
-                                  settle::Method::LookAhead}) {
+    for (settle::Method method :
+         {settle::Method::LookBack, settle::Method::LookBackInclusive, settle::Method::LookAhead}) {
         for (bool dateRange : {false, true}) {
             const settle::StatementRequest request{largest, method, start, cutOff, dateRange, {}};
             const double ms = median([&] { settle::runStatement(db, request); });

@@ -49,8 +49,10 @@ QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape)
     QList<QVariantList> catalogue;
     for (int i = 0; i < shape.materials; ++i)
         catalogue.append({materialName(i), 0.01 + random.bounded(500) / 100.0});
-    db.execBatch(QStringLiteral("INSERT INTO sp1 (namea, dj, kc1, nowkc, kc, numsb) VALUES (?, ?, 0, 0, 0, 4)"),
-                 catalogue);
+    db.execBatch(
+        QStringLiteral(
+            "INSERT INTO sp1 (namea, dj, kc1, nowkc, kc, numsb) VALUES (?, ?, 0, 0, 0, 4)"),
+        catalogue);
 
     QList<QVariantList> contracts;
     QList<QVariantList> movements;
@@ -59,17 +61,19 @@ QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape)
         const QString number = contractNumber(i);
         const QString customer = QStringLiteral("客户%1").arg(i);
         contracts.append({customer, number, store::dateValue(kFirstDay)});
-        const int count = i == 0 ? shape.largestContract
-                                 : others / (shape.contracts - 1)
-                                       + (i <= others % (shape.contracts - 1) ? 1 : 0);
+        const int count =
+            i == 0 ? shape.largestContract
+                   : others / (shape.contracts - 1) + (i <= others % (shape.contracts - 1) ? 1 : 0);
         movements += contractMovements(random, number, customer, count, shape.materials);
     }
     db.execBatch(QStringLiteral("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2, bz)"
                                 " VALUES (?, ?, '否', ?, '2024-12-31', '其它', 0, '')"),
                  contracts);
-    db.execBatch(QStringLiteral("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10)"
-                                " VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?, 0, 0)"),
-                 movements);
+    db.execBatch(
+        QStringLiteral(
+            "INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10)"
+            " VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?, 0, 0)"),
+        movements);
     transaction.commit();
     return contractNumber(0);
 }

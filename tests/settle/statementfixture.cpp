@@ -27,14 +27,18 @@ void contract(store::Database &db, const QString &number, const QString &custome
             {customer, number, settled, begin});
 }
 
-QVariant number(const std::optional<double> &value) { return value ? QVariant(*value) : QVariant(); }
+QVariant number(const std::optional<double> &value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
 
 } // namespace
 
 void fill(store::Database &db)
 {
     store::Transaction transaction(db);
-    db.exec("INSERT INTO sp1 (namea, dj, numsb) VALUES ('钢管', 2.5, 4), ('扣件', 0.01, 4), ('模板', 1.2, 4)");
+    db.exec("INSERT INTO sp1 (namea, dj, numsb) VALUES ('钢管', 2.5, 4), ('扣件', 0.01, 4), "
+            "('模板', 1.2, 4)");
     contract(db, "HT001", kCustomer, "否", "2024-01-01");
     contract(db, "HT002", "乙公司", "是", "2024-01-01");
     contract(db, "HT003", "丙公司", "否", "2024-03-01");
@@ -49,12 +53,14 @@ void fill(store::Database &db)
     movement(db, "HT001", kCustomer, "2024-01-25", "模板", 40);
     movement(db, "HT002", "乙公司", "2024-01-05", "钢管", 10);
     movement(db, "HT004", "丁,\"四\"公司", "2024-06-01", "模板", 8);
-    db.exec("INSERT INTO sp3 (khm, numa, datea, lx, a1) VALUES (?, 'HT001', '2024-01-05', '现金', 1000),"
+    db.exec("INSERT INTO sp3 (khm, numa, datea, lx, a1) VALUES (?, 'HT001', '2024-01-05', '现金', "
+            "1000),"
             " (?, 'HT001', '2024-01-06', '银行', 500), ('别人', 'HT001', '2024-01-06', '现金', 7),"
             " (?, 'HT002', '2024-01-06', '现金', 9)",
             {kCustomer, kCustomer, kCustomer});
-    db.exec("INSERT INTO sp4 (khm, numa, datea, lx, a1) VALUES (?, 'HT001', '2024-02-01', '现金', 300)",
-            {kCustomer});
+    db.exec(
+        "INSERT INTO sp4 (khm, numa, datea, lx, a1) VALUES (?, 'HT001', '2024-02-01', '现金', 300)",
+        {kCustomer});
     db.exec("INSERT INTO czb1 (khm, numa, namea, a1, a2, a3, a4)"
             " VALUES (?, 'HT001', '钢管', '弯曲', 4, 30, 120)",
             {kCustomer});
@@ -69,13 +75,22 @@ QStringList csvLines(const QList<StatementRow> &rows)
 {
     QStringList lines{"numa,datea,namea,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,khm,Dbegin,Dend"};
     for (const StatementRow &row : rows) {
-        const QVariantList fields{
-            row.material,          store::dateValue(row.date), row.name,
-            number(row.quantity),  row.balance,                row.days,
-            row.price,             row.rent,                   number(row.items),
-            row.itemBalance,       number(row.stopDays),       number(row.dailyRent),
-            row.runningRent,       row.customer,               store::dateValue(row.begin),
-            store::dateValue(row.end)};
+        const QVariantList fields{row.material,
+                                  store::dateValue(row.date),
+                                  row.name,
+                                  number(row.quantity),
+                                  row.balance,
+                                  row.days,
+                                  row.price,
+                                  row.rent,
+                                  number(row.items),
+                                  row.itemBalance,
+                                  number(row.stopDays),
+                                  number(row.dailyRent),
+                                  row.runningRent,
+                                  row.customer,
+                                  store::dateValue(row.begin),
+                                  store::dateValue(row.end)};
         QStringList texts;
         for (const QVariant &field : fields)
             texts << csvField(field);

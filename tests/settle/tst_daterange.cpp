@@ -47,27 +47,33 @@ void TestDateRange::rows_data()
     const QStringList example{"01-01 A 100 items=4", "01-11 A -40 items=-1"};
     QTest::newRow("balance carried in, method 0")
         << 0 << "01-08" << example
-        << QStringList{"open A b100 n4", "move A 01-08 01-08..01-11 q0 b100 n4 d4 p1 r400.00 Σ400.00",
+        << QStringList{"open A b100 n4",
+                       "move A 01-08 01-08..01-11 q0 b100 n4 d4 p1 r400.00 Σ400.00",
                        "move A 01-11 01-11..01-31 q-40 b60 n3 d20 p1 r1200.00 Σ1600.00"};
     QTest::newRow("balance carried in, method 1")
         << 1 << "01-08" << example
-        << QStringList{"open A b100 n4", "move A 01-08 01-08..01-11 q0 b100 n4 d3 p1 r300.00 Σ300.00",
+        << QStringList{"open A b100 n4",
+                       "move A 01-08 01-08..01-11 q0 b100 n4 d3 p1 r300.00 Σ300.00",
                        "move A 01-11 01-11..01-31 q-40 b60 n3 d21 p1 r1260.00 Σ1560.00"};
     QTest::newRow("balance carried in, method 2")
         << 2 << "01-08" << example
-        << QStringList{"open A b100 n4", "move A 01-08 01-08..01-11 q0 b100 n4 d4 p1 r400.00 Σ400.00",
+        << QStringList{"open A b100 n4",
+                       "move A 01-08 01-08..01-11 q0 b100 n4 d4 p1 r400.00 Σ400.00",
                        "move A 01-11 01-12..01-31 q-40 b60 n3 d20 p1 r1200.00 Σ1600.00"};
 
     // Under method 0 a return's day is charged at the balance before it, the start date too.
     QTest::newRow("return on the start date, method 0")
         << 0 << "01-11" << example
-        << QStringList{"open A b100 n4", "move A 01-11 01-11..01-31 q-40 b60 n3 d21 p1 r1300.00 Σ1300.00"};
+        << QStringList{"open A b100 n4",
+                       "move A 01-11 01-11..01-31 q-40 b60 n3 d21 p1 r1300.00 Σ1300.00"};
     QTest::newRow("return on the start date, method 1")
         << 1 << "01-11" << example
-        << QStringList{"open A b100 n4", "move A 01-11 01-11..01-31 q-40 b60 n3 d21 p1 r1260.00 Σ1260.00"};
+        << QStringList{"open A b100 n4",
+                       "move A 01-11 01-11..01-31 q-40 b60 n3 d21 p1 r1260.00 Σ1260.00"};
     QTest::newRow("return on the start date, method 2")
         << 2 << "01-11" << example
-        << QStringList{"open A b100 n4", "move A 01-11 01-11..01-31 q-40 b60 n3 d21 p1 r1260.00 Σ1260.00"};
+        << QStringList{"open A b100 n4",
+                       "move A 01-11 01-11..01-31 q-40 b60 n3 d21 p1 r1260.00 Σ1260.00"};
 
     const QStringList onStart{"01-01 A 100", "01-08 A 20", "01-08 A -50", "01-20 A -30"};
     QTest::newRow("movements on the start date drop earlier rows, method 0")
@@ -90,22 +96,28 @@ void TestDateRange::rows_data()
                                    "02-10 B -15"};
     QTest::newRow("later rows dropped, rent restarts per material, method 0")
         << 0 << "01-08" << twoMaterials
-        << QStringList{"open A b100", "move A 01-08 01-08..01-11 q0 b100 d4 p1 r400.00 Σ400.00",
+        << QStringList{"open A b100",
+                       "move A 01-08 01-08..01-11 q0 b100 d4 p1 r400.00 Σ400.00",
                        "move A 01-11 01-11..01-31 q-40 b60 d20 p1 r1200.00 Σ1600.00",
-                       "open B b10", "move B 01-08 01-08..01-20 q0 b10 d13 p1 r130.00 Σ130.00",
+                       "open B b10",
+                       "move B 01-08 01-08..01-20 q0 b10 d13 p1 r130.00 Σ130.00",
                        "move B 01-20 01-20..01-31 q5 b15 d11 p1 r165.00 Σ295.00"};
     QTest::newRow("later rows dropped, rent restarts per material, method 1")
         << 1 << "01-08" << twoMaterials
-        << QStringList{"open A b100", "move A 01-08 01-08..01-11 q0 b100 d3 p1 r300.00 Σ300.00",
+        << QStringList{"open A b100",
+                       "move A 01-08 01-08..01-11 q0 b100 d3 p1 r300.00 Σ300.00",
                        "move A 01-11 01-11..01-31 q-40 b60 d21 p1 r1260.00 Σ1560.00",
-                       "open B b10", "move B 01-08 01-08..01-20 q0 b10 d12 p1 r120.00 Σ120.00",
+                       "open B b10",
+                       "move B 01-08 01-08..01-20 q0 b10 d12 p1 r120.00 Σ120.00",
                        "move B 01-20 01-20..01-31 q5 b15 d12 p1 r180.00 Σ300.00"};
     // B's last row is the table's last row and counts its first day like the others.
     QTest::newRow("later rows dropped, rent restarts per material, method 2")
         << 2 << "01-08" << twoMaterials
-        << QStringList{"open A b100", "move A 01-08 01-08..01-11 q0 b100 d4 p1 r400.00 Σ400.00",
+        << QStringList{"open A b100",
+                       "move A 01-08 01-08..01-11 q0 b100 d4 p1 r400.00 Σ400.00",
                        "move A 01-11 01-12..01-31 q-40 b60 d20 p1 r1200.00 Σ1600.00",
-                       "open B b10", "move B 01-08 01-08..01-19 q0 b10 d12 p1 r120.00 Σ120.00",
+                       "open B b10",
+                       "move B 01-08 01-08..01-19 q0 b10 d12 p1 r120.00 Σ120.00",
                        "move B 01-20 01-20..01-31 q5 b15 d12 p1 r180.00 Σ300.00"};
 
     // Nothing was held before the first movement, so the period charges from it.
@@ -148,7 +160,8 @@ void TestDateRange::matchesFullPeriod_data()
             // Method 2 charges a return on the start date at the balance after it.
             if (method == 2 && (start == day("01-15") || start == day("01-20")))
                 continue;
-            QTest::addRow("method %d from %s", method, qPrintable(dayText(start))) << method << start;
+            QTest::addRow("method %d from %s", method, qPrintable(dayText(start)))
+                << method << start;
         }
     }
 }
@@ -158,10 +171,10 @@ void TestDateRange::matchesFullPeriod()
     QFETCH(int, method);
     QFETCH(QDate, start);
 
-    const QList<Movement> all = movements(
-        {"01-01 A 100 price=1.5", "01-05 A 20 items=3 price=1.5", "01-11 A 5 price=1.5",
-         "01-11 A -40 price=1.5", "01-20 A -30 price=1.5", "01-03 B 10 price=2",
-         "01-15 B -10 price=2", "01-25 B 7 price=2"});
+    const QList<Movement> all =
+        movements({"01-01 A 100 price=1.5", "01-05 A 20 items=3 price=1.5", "01-11 A 5 price=1.5",
+                   "01-11 A -40 price=1.5", "01-20 A -30 price=1.5", "01-03 B 10 price=2",
+                   "01-15 B -10 price=2", "01-25 B 7 price=2"});
     QList<Movement> before;
     for (const Movement &m : all)
         if (m.date < start)

@@ -163,7 +163,8 @@ void TestMethods::edgeCases_data()
         << QStringList{"move A 01-01 01-01..01-05 q10 b10 d5 p1 r50.00 Σ50.00",
                        "move A 01-05 01-06..01-31 q-4 b6 d26 p1 r156.00 Σ206.00"};
 
-    const QStringList twoMaterials{"01-01 A 10 items=2", "01-11 A -5 items=-1", "01-06 B 4 items=3"};
+    const QStringList twoMaterials{"01-01 A 10 items=2", "01-11 A -5 items=-1",
+                                   "01-06 B 4 items=3"};
     QTest::newRow("two materials restart their balances, method 0")
         << 0 << "01-31" << false << twoMaterials
         << QStringList{"move A 01-01 01-01..01-01 q10 b10 n2 d0 p0 r0.00 Σ0.00",
@@ -256,7 +257,8 @@ void TestMethods::rounding()
     QFETCH(bool, significant);
     QFETCH(double, expected);
 
-    QCOMPARE(finishRent(rent, significant ? Rounding::SignificantCents : Rounding::Cents), expected);
+    QCOMPARE(finishRent(rent, significant ? Rounding::SignificantCents : Rounding::Cents),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(TestMethods)

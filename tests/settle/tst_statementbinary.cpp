@@ -71,8 +71,8 @@ void TestStatementBinary::statement()
     QCOMPARE(m_err, QString());
     store::Database db(m_dir.path());
     QCOMPARE(m_out.split(u'\n', Qt::SkipEmptyParts),
-             statementfixture::csvLines(statementfixture::expectedRows(
-                 db, *methodFromCode(method), QDate(2024, 3, 20), from)));
+             statementfixture::csvLines(statementfixture::expectedRows(db, *methodFromCode(method),
+                                                                       QDate(2024, 3, 20), from)));
 }
 
 void TestStatementBinary::refusal()

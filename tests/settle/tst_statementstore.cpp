@@ -86,12 +86,12 @@ void TestStatementStore::readOrder_data()
 
     QTest::newRow("statement: issues before returns of the day")
         << false << QString()
-        << QStringList{"扣件 01-05 500", "扣件 02-15 -200", "模板 01-25 40", "钢管 01-05 100",
-                       "钢管 01-20 -30", "钢管 02-10 50", "钢管 02-10 -20", "钢管 03-01 -100"};
+        << QStringList{"扣件 01-05 500", "扣件 02-15 -200", "模板 01-25 40",  "钢管 01-05 100",
+                       "钢管 01-20 -30", "钢管 02-10 50",   "钢管 02-10 -20", "钢管 03-01 -100"};
     QTest::newRow("summary: entry order within the day")
         << true << QString()
         << QStringList{"扣件 01-05 500", "扣件 02-15 -200", "模板 01-25 40", "钢管 01-05 100",
-                       "钢管 01-20 -30", "钢管 02-10 -20", "钢管 02-10 50", "钢管 03-01 -100"};
+                       "钢管 01-20 -30", "钢管 02-10 -20",  "钢管 02-10 50", "钢管 03-01 -100"};
     QTest::newRow("single material") << false << "模板" << QStringList{"模板 01-25 40"};
 }
 
@@ -102,10 +102,10 @@ void TestStatementStore::readOrder()
     QFETCH(QStringList, expected);
 
     QStringList actual;
-    for (const Movement &m : readMovements(*m_db, "HT001",
-                                           summary ? MovementOrder::Summary : MovementOrder::Statement,
-                                           material))
-        actual << QStringLiteral("%1 %2 %3").arg(m.material, m.date.toString("MM-dd")).arg(m.quantity);
+    for (const Movement &m : readMovements(
+             *m_db, "HT001", summary ? MovementOrder::Summary : MovementOrder::Statement, material))
+        actual
+            << QStringLiteral("%1 %2 %3").arg(m.material, m.date.toString("MM-dd")).arg(m.quantity);
     QCOMPARE(actual, expected);
 }
 
@@ -120,8 +120,8 @@ void TestStatementStore::charges()
 
 void TestStatementStore::singleItem()
 {
-    StatementRequest request{"HT001", Method::LookBack, QDate(2024, 1, 1), QDate(2024, 3, 31), false,
-                             "模板"};
+    StatementRequest request{
+        "HT001", Method::LookBack, QDate(2024, 1, 1), QDate(2024, 3, 31), false, "模板"};
     const StatementResult result = runStatement(*m_db, request);
     QCOMPARE(result.rows.size(), 2);
     for (const StatementRow &row : result.rows)
@@ -181,7 +181,8 @@ void TestStatementStore::command()
     QCOMPARE(run.status, 0);
 
     QCOMPARE(m_db->scalar("SELECT count(*) FROM czb WHERE numa = 'HT001' AND a4 = 9").toInt(), 0);
-    QCOMPARE(m_db->scalar("SELECT a4 FROM czb WHERE numa = 'HT001' AND namea = '扣件'").toDouble(), 0.01);
+    QCOMPARE(m_db->scalar("SELECT a4 FROM czb WHERE numa = 'HT001' AND namea = '扣件'").toDouble(),
+             0.01);
 
     const QList<StatementRow> shown =
         statementfixture::expectedRows(*m_db, *methodFromCode(method), QDate(2024, 3, 20), from);
@@ -190,7 +191,8 @@ void TestStatementStore::command()
     const WorkTable table = from.isValid() ? WorkTable::RangeStatement : WorkTable::Statement;
     QCOMPARE(tableLines(*m_db, table), expected);
     QCOMPARE(tableLines(*m_db, WorkTable::Statement),
-             csvLines(statementfixture::expectedRows(*m_db, *methodFromCode(method), QDate(2024, 3, 20), {})));
+             csvLines(statementfixture::expectedRows(*m_db, *methodFromCode(method),
+                                                     QDate(2024, 3, 20), {})));
 }
 
 void TestStatementStore::refusals_data()
@@ -202,14 +204,18 @@ void TestStatementStore::refusals_data()
     QTest::newRow("settled contract") << QStringList{"HT002", "--to", "2024-03-31"} << kNoContract;
     QTest::newRow("start not before the cut-off date")
         << QStringList{"HT001", "--from", "2024-03-31", "--to", "2024-03-31"} << kDatesReversed;
-    QTest::newRow("contract without movements") << QStringList{"HT003", "--to", "2024-12-31"} << kNoMovements;
+    QTest::newRow("contract without movements")
+        << QStringList{"HT003", "--to", "2024-12-31"} << kNoMovements;
     QTest::newRow("movements only after the cut-off date")
         << QStringList{"HT004", "--to", "2024-03-31"} << kNoMovements;
     QTest::newRow("range ending on the first movement")
-        << QStringList{"HT004", "--from", "2024-01-01", "--to", "2024-06-01"} << kNoMovementsInRange;
+        << QStringList{"HT004", "--from", "2024-01-01", "--to", "2024-06-01"}
+        << kNoMovementsInRange;
     QTest::newRow("no cut-off date") << QStringList{"HT001"} << "用法:";
-    QTest::newRow("two contracts") << QStringList{"HT001", "HT004", "--to", "2024-03-31"} << "用法:";
-    QTest::newRow("unknown option") << QStringList{"HT001", "--to", "2024-03-31", "--x", "1"} << "用法:";
+    QTest::newRow("two contracts")
+        << QStringList{"HT001", "HT004", "--to", "2024-03-31"} << "用法:";
+    QTest::newRow("unknown option")
+        << QStringList{"HT001", "--to", "2024-03-31", "--x", "1"} << "用法:";
     QTest::newRow("unknown method")
         << QStringList{"HT001", "--to", "2024-03-31", "--method", "3"} << "计算方法只能是";
     QTest::newRow("bad date") << QStringList{"HT001", "--to", "2024-02-30"} << "日期无效";

@@ -19,8 +19,9 @@ std::optional<Contract> findOpenContract(store::Database &db, const QString &num
 Charges contractCharges(store::Database &db, const Contract &contract)
 {
     const QString sum = QStringLiteral("(SELECT total(%1) FROM %2 WHERE numa = ? AND khm = ?)");
-    const QString sql = QStringLiteral("SELECT ") + sum.arg("a1", "sp3") + u',' + sum.arg("a1", "sp4")
-                        + u',' + sum.arg("a4", "czb1") + u',' + sum.arg("a4", "czb2");
+    const QString sql = QStringLiteral("SELECT ") + sum.arg("a1", "sp3") + u','
+                        + sum.arg("a1", "sp4") + u',' + sum.arg("a4", "czb1") + u','
+                        + sum.arg("a4", "czb2");
     const QVariantList key{contract.number, contract.customer};
     const store::Row sums = db.rows(sql, key + key + key + key).first();
     return {sums[0].toDouble(), sums[1].toDouble(), sums[2].toDouble(), sums[3].toDouble()};
@@ -47,8 +48,9 @@ std::optional<QString> statementRefusal(store::Database &db, const Contract &con
 
 void refreshPrices(store::Database &db, const Contract &contract)
 {
-    db.exec(QStringLiteral("UPDATE czb SET a4 = (SELECT coalesce(dj, 0) FROM sp1 WHERE sp1.namea = czb.namea)"
-                           " WHERE numa = ? AND khm = ? AND namea IN (SELECT namea FROM sp1)"),
+    db.exec(QStringLiteral(
+                "UPDATE czb SET a4 = (SELECT coalesce(dj, 0) FROM sp1 WHERE sp1.namea = czb.namea)"
+                " WHERE numa = ? AND khm = ? AND namea IN (SELECT namea FROM sp1)"),
             {contract.number, contract.customer});
 }
 

@@ -12,10 +12,12 @@ class Database;
 
 namespace settle {
 
-inline const QString kDatesReversed = QStringLiteral("开始日期不应该大于等于截止日期，请重新输入！");
+inline const QString kDatesReversed =
+    QStringLiteral("开始日期不应该大于等于截止日期，请重新输入！");
 inline const QString kNoContract = QStringLiteral("没有数据，请重新选择！");
 inline const QString kNoMovements = QStringLiteral("主数据库中没有数据，无法统计！");
-inline const QString kNoMovementsInRange = QStringLiteral("指定日期范围在数据库中没有数据，无法统计！");
+inline const QString kNoMovementsInRange =
+    QStringLiteral("指定日期范围在数据库中没有数据，无法统计！");
 
 struct Contract {
     QString number;   // numa

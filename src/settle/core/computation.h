@@ -15,7 +15,7 @@ namespace settle {
 // round with Rounding::SignificantCents and name the contract's customer on the closing rows.
 struct Options {
     Method method = Method::LookBack;
-    QDate cutOff;                           // end of every material's last interval
+    QDate cutOff; // end of every material's last interval
     Rounding rounding = Rounding::Cents;
     std::optional<QString> closingCustomer; // unset: the customer of the first movement
 };

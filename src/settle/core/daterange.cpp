@@ -7,7 +7,10 @@ namespace {
 
 // The movement rows of one material that the period shows: those dated from the start date to
 // the cut-off date and, when none is dated on the start date itself, the latest one before it,
-// which carries the balance in. That row shows no movement: nothing of it happened in the period.
+// which carries the balance in. That row is dated on the start date and shows nothing moved (for
+// every method: showing an earlier movement as if made on the start date would misstate it).
+// A material that first moves after the start date has no such row: nothing was held before
+// its first movement, so it is charged from that movement, as in the full statement.
 QList<StatementRow> periodRows(std::span<const StatementRow> material, const QDate &start,
                                const QDate &cutOff)
 {
@@ -47,14 +50,14 @@ StatementRow openingRow(const StatementRow &first, const QString &customer)
     return row;
 }
 
-// Look-back methods: each row now runs from its date to the next row's date (the cut-off date for
-// the last), at the balance after its movement, as the full statement charges those days on the
-// next row. So the stop days recorded on the next movement are this row's. The first method
-// counts the start date in the first row and charges it at the balance before that day's
-// movement (its movement day, like every other); the second counts the cut-off date in the last.
-// A material that first moves after the start date is charged from that movement, as in the full
-// statement, not from the start date. The price is the movement's own even where the full
-// statement blanked it, since the row's interval changed.
+// Look-back methods. Each row runs from its date to the next row's date (the last row to the
+// cut-off date) at the balance after its movement, so it charges the days that the full statement
+// charges on the next movement's row; the stop days entered with that next movement are therefore
+// this row's. Days are counted as the full statement of the same method counts them: the first
+// method counts the start date in the first row (a movement on that day is charged from the
+// balance before it, as every movement day is), the second counts the cut-off date in the last.
+// So a period's rent is the full statement's rent of the same days. The price shown is the
+// movement's own, also where the full statement blanked it: this row charges other days.
 void shapeLookBack(QList<StatementRow> &rows, const Options &options, const QDate &start)
 {
     const bool firstMethod = options.method == Method::LookBack;
@@ -70,17 +73,17 @@ void shapeLookBack(QList<StatementRow> &rows, const Options &options, const QDat
         row.price = row.rate;
         row.dailyRent = row.balance * row.rate;
         const double moved = row.quantity.value_or(0);
-        const bool movedOnStart = firstMethod && opensPeriod && moved != 0;
-        const double held = movedOnStart
-                                ? row.balance - moved + row.balance * rentDays(row.days - 1 - stopDays)
-                                : row.balance * rentDays(row.days - stopDays);
+        const double startDay = firstMethod && opensPeriod && moved != 0 ? 1 : 0;
+        const double held = startDay * (row.balance - moved)
+                            + row.balance * rentDays(row.days - startDay - stopDays);
         row.rent = finishRent(held * row.rate, options.rounding);
     }
 }
 
-// Look-ahead method: the rows keep their intervals, except that the first row starts on the start
-// date and the last ends on the cut-off date; every row counts both ends, the table's very last
-// row too. A material that first moves after the start date keeps that movement's date.
+// Look-ahead method: the rows keep the intervals of the full statement, except that the first
+// row starts on the start date (unless the material first moves later) and the last ends on the
+// cut-off date. Every row counts both ends, the last row of the whole statement too, as in the
+// full statement.
 void shapeLookAhead(QList<StatementRow> &rows, const Options &options, const QDate &start,
                     const QString &customer)
 {

@@ -29,8 +29,8 @@ StatementRow closingRow(const Movement &last, const MaterialRun &run, const QStr
     row.itemBalance = run.items;
     row.price = run.price;
     row.rate = run.price;
-    row.days = run.previous.daysTo(options.cutOff)
-               + (options.method == Method::LookBackInclusive ? 1 : 0);
+    row.days =
+        run.previous.daysTo(options.cutOff) + (options.method == Method::LookBackInclusive ? 1 : 0);
     row.rent = finishRent(row.balance * rentDays(row.days) * row.price, options.rounding);
     row.runningRent = run.rent + row.rent;
     return row;

@@ -17,7 +17,8 @@ std::optional<Method> methodFromCode(double code)
 
 Method storedMethod(store::Database &db)
 {
-    const double code = store::toNumber(db.scalar(QStringLiteral("SELECT b1 FROM srf ORDER BY rowid")));
+    const double code =
+        store::toNumber(db.scalar(QStringLiteral("SELECT b1 FROM srf ORDER BY rowid")));
     return methodFromCode(code).value_or(Method::LookBack);
 }
 

@@ -7,7 +7,8 @@ namespace settle {
 QList<Movement> readMovements(store::Database &db, const QString &contract, MovementOrder order,
                               const QString &material)
 {
-    QString sql = QStringLiteral("SELECT khm, namea, datea, a1, a4, a6, a8 FROM czb WHERE numa = ?");
+    QString sql =
+        QStringLiteral("SELECT khm, namea, datea, a1, a4, a6, a8 FROM czb WHERE numa = ?");
     QVariantList binds{contract};
     if (!material.isEmpty()) {
         sql += QStringLiteral(" AND namea = ?");

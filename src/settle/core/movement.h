@@ -12,13 +12,13 @@ namespace settle {
 
 // One stored movement of material (a row of czb), as the computation needs it.
 struct Movement {
-    QString customer;     // khm
-    QString material;     // namea
-    QDate date;           // datea
-    double quantity = 0;  // a1: positive when issued to the customer, negative when returned
-    double price = 0;     // a4: unit price per unit of quantity and day
-    double items = 0;     // a6: the optional second (item-count) quantity
-    double stopDays = 0;  // a8: days without rent in the interval that ends at this movement
+    QString customer;    // khm
+    QString material;    // namea
+    QDate date;          // datea
+    double quantity = 0; // a1: positive when issued to the customer, negative when returned
+    double price = 0;    // a4: unit price per unit of quantity and day
+    double items = 0;    // a6: the optional second (item-count) quantity
+    double stopDays = 0; // a8: days without rent in the interval that ends at this movement
 };
 
 // The order in which movements are read. Both group by material and date and put the row with

@@ -11,8 +11,8 @@
 namespace settle {
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "用法: rental [--data-dir 目录] statement 合同号 --to yyyy-MM-dd [--from yyyy-MM-dd] [--method 0|1|2]");
+const QString kUsage = QStringLiteral("用法: rental [--data-dir 目录] statement 合同号 --to "
+                                      "yyyy-MM-dd [--from yyyy-MM-dd] [--method 0|1|2]");
 
 struct StatementArguments {
     QString contract;

@@ -18,7 +18,7 @@ namespace settle {
 struct StatementRequest {
     QString contract;
     Method method = Method::LookBack;
-    QDate start;            // matters only to a date-range statement
+    QDate start; // matters only to a date-range statement
     QDate cutOff;
     bool dateRange = false; // the chooser's period option 日期范围
     QString material;       // single-item mode: only this material; empty for all

@@ -5,7 +5,10 @@
 namespace settle {
 namespace {
 
-QVariant number(const std::optional<double> &value) { return value ? QVariant(*value) : QVariant(); }
+QVariant number(const std::optional<double> &value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
 
 QVariantList values(const StatementRow &row)
 {
@@ -36,8 +39,8 @@ QString tableName(WorkTable table)
 
 const QStringList &workColumns()
 {
-    static const QStringList columns = {"numa", "datea", "namea", "a1",  "a2",  "a3",
-                                        "a4",   "a5",    "a6",    "a7",  "a8",  "a9",
+    static const QStringList columns = {"numa", "datea", "namea",  "a1",  "a2", "a3",
+                                        "a4",   "a5",    "a6",     "a7",  "a8", "a9",
                                         "a10",  "khm",   "Dbegin", "Dend"};
     return columns;
 }
