@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     QTextStream csvStream(&csv);
     QString errors;
     QTextStream errStream(&errors);
-    line(QStringLiteral("statement command (checks, prices, CSV)"), median([&] {
+    line(QStringLiteral("whole statement command (checks, prices, CSV)"), median([&] {
              csv.clear();
              settle::runStatementCommand(db, {largest, "--to", "2024-12-31"}, csvStream, errStream);
          }));

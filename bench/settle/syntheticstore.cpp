@@ -23,7 +23,7 @@ QList<QVariantList> contractMovements(QRandomGenerator &random, const QString &n
     std::vector<double> held(materials, 0);
     QDate day = kFirstDay.addDays(random.bounded(60));
     for (int i = 0; i < count; ++i) {
-        day = day.addDays(random.bounded(3));
+        day = day.addDays(random.bounded(10) < 3 ? 1 : 0); // several movements a day
         const int material = random.bounded(materials);
         double quantity = 1 + random.bounded(500);
         double stopDays = 0;
