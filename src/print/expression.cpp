@@ -287,8 +287,8 @@ Text Text::parse(const QString &source)
         const qsizetype close = matchingBracket(source, open);
         if (close < 0)
             throw ReportError(QStringLiteral("文本“%1”的方括号不成对").arg(source));
-        text.m_parts.append(
-            {source.mid(from, open - from), Expression::parse(source.mid(open + 1, close - open - 1))});
+        const QString inside = source.mid(open + 1, close - open - 1);
+        text.m_parts.append({source.mid(from, open - from), Expression::parse(inside)});
         from = close + 1;
     }
     return text;

@@ -11,7 +11,7 @@ namespace print {
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // An empty name when the user cancels. `filters` as QFileDialog takes them ("A (*.a);;B (*.b)").
+    // An empty name when the user cancels; `filters` as QFileDialog takes them.
     virtual QString openFileName(QWidget *parent, const QString &caption,
                                  const QString &filters) = 0;
     // `selectedFilter` receives the file type the user chose, if the dialog tells.

@@ -7,7 +7,8 @@ namespace print {
 
 std::optional<QList<int>> parsePageRange(const QString &text)
 {
-    static const QRegularExpression part(QStringLiteral(R"(^\s*(\d{1,5})\s*(?:-\s*(\d{1,5})\s*)?$)"));
+    static const QRegularExpression part(
+        QStringLiteral(R"(^\s*(\d{1,5})\s*(?:-\s*(\d{1,5})\s*)?$)"));
     std::set<int> pages;
     for (const QString &piece : text.split(u',')) {
         const auto match = part.match(piece);

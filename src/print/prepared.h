@@ -11,7 +11,14 @@ namespace print {
 inline constexpr const char *kDefaultFontFamily = "WenQuanYi Micro Hei";
 
 // Sides of a text box's frame, combined as flags.
-enum FrameSide { NoSides = 0, LeftSide = 1, TopSide = 2, RightSide = 4, BottomSide = 8, AllSides = 15 };
+enum FrameSide {
+    NoSides = 0,
+    LeftSide = 1,
+    TopSide = 2,
+    RightSide = 4,
+    BottomSide = 8,
+    AllSides = LeftSide | TopSide | RightSide | BottomSide
+};
 
 // How a text box looks; shared by the template's items and the prepared boxes.
 struct TextStyle {

@@ -24,8 +24,8 @@ namespace {
 Report contractList(store::Database &db)
 {
     Report report(templates::contractList);
-    report.setDataset(QStringLiteral("Query1"), queryDataset(db.exec(
-                                                    QStringLiteral("SELECT * FROM sp2 ORDER BY rowid"))));
+    report.setDataset(QStringLiteral("Query1"),
+                      queryDataset(db.exec(QStringLiteral("SELECT * FROM sp2 ORDER BY rowid"))));
     report.setDataset(QStringLiteral("dwm.Query1"),
                       queryDataset(db.exec(QStringLiteral("SELECT * FROM dwm"))));
     return report;
@@ -34,10 +34,12 @@ Report contractList(store::Database &db)
 void addContracts(store::Database &db, int count)
 {
     for (int i = 1; i <= count; ++i)
-        db.exec(QStringLiteral("INSERT INTO sp2 (khm, numa, jz, begina, enda) VALUES (?, ?, ?, ?, ?)"),
-                {QStringLiteral("华建第%1工程公司").arg(i), QStringLiteral("HT%1").arg(i, 3, 10, QChar(u'0')),
-                 i % 4 == 0 ? QStringLiteral("是") : QStringLiteral("否"), QStringLiteral("2024-01-01"),
-                 QStringLiteral("2024-12-31")});
+        db.exec(QStringLiteral("INSERT INTO sp2 (khm, numa, jz, begina, enda)"
+                               " VALUES (?, ?, ?, ?, ?)"),
+                {QStringLiteral("华建第%1工程公司").arg(i),
+                 QStringLiteral("HT%1").arg(i, 3, 10, QChar(u'0')),
+                 i % 4 == 0 ? QStringLiteral("是") : QStringLiteral("否"),
+                 QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31")});
 }
 
 // Setting RENTAL_SHOTS to a folder keeps a picture of the preview and the PDF there, to look at.
@@ -88,9 +90,10 @@ private slots:
             if (!shotsFolder().isEmpty()) {
                 preview.resize(900, 1000); // no window manager maximizes it on a bare X server
                 QVERIFY(QTest::qWaitForWindowExposed(&preview));
-                preview.grab().save(QDir(shotsFolder()).filePath(QStringLiteral("contract_list_preview.png")));
+                const QDir shots(shotsFolder());
+                preview.grab().save(shots.filePath(QStringLiteral("contract_list_preview.png")));
                 writePdf(preview.view()->report(),
-                         QDir(shotsFolder()).filePath(QStringLiteral("contract_list.pdf")));
+                         shots.filePath(QStringLiteral("contract_list.pdf")));
             }
         };
         QVERIFY(runPrintSequence(report, {nullptr, nullptr, QStringLiteral("没有数据,无法打印！")}));

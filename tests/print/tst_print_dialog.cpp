@@ -56,8 +56,10 @@ private slots:
         QCOMPARE(child<QPushButton>(dialog, "propertiesButton")->text(), QStringLiteral("属性(&R)"));
         QVERIFY(child<QRadioButton>(dialog, "allPagesButton")->isChecked());
         QCOMPARE(child<QRadioButton>(dialog, "allPagesButton")->text(), QStringLiteral("全部(&A)"));
-        QCOMPARE(child<QRadioButton>(dialog, "currentPageButton")->text(), QStringLiteral("当前页(&E)"));
-        QCOMPARE(child<QRadioButton>(dialog, "listedPagesButton")->text(), QStringLiteral("页范围(&G)"));
+        QCOMPARE(child<QRadioButton>(dialog, "currentPageButton")->text(),
+                 QStringLiteral("当前页(&E)"));
+        QCOMPARE(child<QRadioButton>(dialog, "listedPagesButton")->text(),
+                 QStringLiteral("页范围(&G)"));
         QCOMPARE(child<QSpinBox>(dialog, "copiesBox")->text(), QStringLiteral("1"));
         QComboBox *parity = child<QComboBox>(dialog, "parityBox");
         QCOMPARE(parity->count(), 3);

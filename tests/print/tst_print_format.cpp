@@ -18,9 +18,9 @@ private slots:
         QTest::addColumn<QString>("shown");
 
         QTest::newRow("two decimals") << QVariant(1234.5) << "n2" << false << "1234.50";
-        QTest::newRow("no digit grouping") << QVariant(1234567.891) << "n2" << false << "1234567.89";
-        QTest::newRow("no decimals rounds half away")
-            << QVariant(2.5) << "n0" << false << "3";
+        QTest::newRow("no digit grouping")
+            << QVariant(1234567.891) << "n2" << false << "1234567.89";
+        QTest::newRow("no decimals rounds half away") << QVariant(2.5) << "n0" << false << "3";
         QTest::newRow("negative half away") << QVariant(-2.5) << "n0" << false << "-3";
         QTest::newRow("one decimal") << QVariant(7.25) << "n1" << false << "7.3";
         QTest::newRow("three decimals") << QVariant(1.0) << "n3" << false << "1.000";

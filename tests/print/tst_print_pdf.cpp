@@ -40,8 +40,9 @@ private slots:
         Report report(QStringLiteral(":/fixtures/paged.json"));
         report.setDataset(QStringLiteral("Query1"),
                           std::make_unique<RowsDataset>(QStringList{"khm"}, rows));
-        report.setDataset(QStringLiteral("Qsrf"), std::make_unique<RowsDataset>(
-                                                      QStringList{"b8"}, QList<QVariantList>{{100}}));
+        const QList<QVariantList> settings{{100}};
+        report.setDataset(QStringLiteral("Qsrf"),
+                          std::make_unique<RowsDataset>(QStringList{"b8"}, settings));
         const auto pages = report.prepare();
         QVERIFY(pages);
 

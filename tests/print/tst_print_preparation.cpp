@@ -113,7 +113,8 @@ private slots:
     void aWindowsTextIsEvaluatedLikeAnyOther()
     {
         Report report = groupedReport();
-        report.design().item(QStringLiteral("title"))->text = QStringLiteral("[Query1.\"NAMEA\"]清单");
+        report.design().item(QStringLiteral("title"))->text =
+            QStringLiteral("[Query1.\"NAMEA\"]清单");
         report.design().band(QStringLiteral("summary1"))->visible = false;
         const Lines lines = pageLines(prepared(report).pages[0]);
         QCOMPARE(lines.first(), QStringList{"钢管清单"});

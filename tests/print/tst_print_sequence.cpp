@@ -134,7 +134,8 @@ private slots:
         FakePrintersGuard printers({QStringLiteral("财务室打印机")});
         QTableView grid;
         Report report = customers(3);
-        report.design().item(QStringLiteral("customer"))->text = QStringLiteral("[Query1.\"nosuch\"]");
+        report.design().item(QStringLiteral("customer"))->text =
+            QStringLiteral("[Query1.\"nosuch\"]");
         QVERIFY(!runPrintSequence(report, {nullptr, &grid, kNoData}));
         QCOMPARE(messages->shown.size(), 1);
         QVERIFY(messages->shown[0].startsWith(QStringLiteral("报表无法生成:")));
