@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
+#include <sqlite3.h>
 
 namespace store {
 namespace {
@@ -94,17 +96,42 @@ QList<Row> Database::rows(const QString &sql, const QVariantList &binds)
     return result;
 }
 
+// Bulk writes (a settlement run inserts thousands of rows) go straight to SQLite's statement
+// interface: Qt's per-value binding costs several times the insert itself.
 void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPerRow)
 {
-    QSqlQuery query(m_db);
-    if (!query.prepare(sql))
-        throw Error(describe(query.lastError()));
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(m_db.driver()->handle().constData());
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(handle)));
+    const auto fail = [&] {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_finalize(statement);
+        throw Error(message);
+    };
     for (const QVariantList &binds : bindsPerRow) {
-        for (int i = 0; i < binds.size(); ++i)
-            query.bindValue(i, binds[i]);
-        if (!query.exec())
-            throw Error(describe(query.lastError()));
+        for (int i = 0; i < binds.size(); ++i) {
+            const QVariant &value = binds[i];
+            int rc = SQLITE_OK;
+            if (value.isNull()) {
+                rc = sqlite3_bind_null(statement, i + 1);
+            } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+                rc = sqlite3_bind_double(statement, i + 1, value.toDouble());
+            } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+                rc = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
+            } else {
+                const QByteArray utf8 = value.toString().toUtf8();
+                rc = sqlite3_bind_text(statement, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            }
+            if (rc != SQLITE_OK)
+                fail();
+        }
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            fail();
+        sqlite3_reset(statement);
     }
+    sqlite3_finalize(statement);
 }
 
 // A transaction inside another becomes a savepoint, so a step that is all-or-nothing on its
@@ -212,7 +239,7 @@ QDate toDate(const QVariant &value)
         return {};
     if (value.typeId() == QMetaType::QDate)
         return value.toDate();
-    return QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
 
 double toNumber(const QVariant &value) { return value.isNull() ? 0.0 : value.toDouble(); }
