@@ -8,6 +8,8 @@
 #include "common/messages.h"
 #include "common/session.h"
 #include "common/textwidth.h"
+#include "print/printsequence.h"
+#include "print/templates.h"
 #include "store/resultset.h"
 
 #include <QComboBox>
@@ -262,10 +264,17 @@ void ContractWindow::remove()
 
 void ContractWindow::print()
 {
-    if (m_rows->isEmpty()) {
-        Messages::current().remind(QStringLiteral("没有数据,无法打印！"));
+    // The list prints what the grid shows: all contracts, or those of the current search.
+    print::Report report(print::templates::contractList);
+    report.setDataset(QStringLiteral("Query1"),
+                      std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
+    const Outcome titles = runGuarded([&] {
+        report.setDataset(QStringLiteral("dwm.Query1"), print::queryDataset(m_db.exec(QStringLiteral("SELECT * FROM dwm"))));
+        return Outcome::done();
+    });
+    if (titles.stayInMode)
         return;
-    }
+    print::runPrintSequence(report, {this, m_grid, QStringLiteral("没有数据,无法打印！")});
 }
 
 void ContractWindow::afterWrite()

@@ -32,6 +32,8 @@ public:
     void setCurrent(int row);
     qint64 rowId(int row) const { return m_ids.at(row); }
     QVariant value(int row, const QString &field) const;
+    // Every row's values in field order, as read.
+    const QList<QVariantList> &rowValues() const { return m_rows; }
     // The current row's value; while editing or inserting, the value being edited.
     QVariant value(const QString &field) const;
 

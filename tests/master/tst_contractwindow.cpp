@@ -4,6 +4,10 @@
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "master/contractwindow.h"
+#include "common/modal.h"
+#include "print/previewview.h"
+#include "print/previewwindow.h"
+#include "print/printers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -284,6 +288,34 @@ private slots:
         QCOMPARE(w.rows(), 2);
         w.search->clear();
         QCOMPARE(w.rows(), 4);
+    }
+
+    // The list prints the rows the grid shows, under the title from the company settings.
+    void printsTheSearchedContracts()
+    {
+        common::Session::logIn("李四", "查询");
+        TempStore temp;
+        fill(temp.db());
+        common::ScriptedMessagesGuard messages;
+        common::ScriptedWindowsGuard windows;
+        print::FakePrintersGuard printers({QStringLiteral("打印机")});
+        QStringList printed;
+        windows->steps << [](QDialog &dialog) { dialog.findChild<QPushButton *>("previewButton")->click(); }
+                       << [&](QDialog &preview) {
+                              for (const auto &page : static_cast<print::PreviewWindow &>(preview).view()->report().pages)
+                                  for (const auto &text : page.texts)
+                                      printed << text.text;
+                          };
+        Window w(temp.db());
+        w.search->setText("C");
+        w.print->click();
+        QCOMPARE(windows->opened.value(1), QStringLiteral("preview1"));
+        QVERIFY(printed.contains("客户单位和合同号一览表"));
+        QVERIFY(printed.contains("C1"));
+        QVERIFY(printed.contains("从2024-01-01到2024-06-30止"));
+        QVERIFY(!printed.contains("D1"));
+        QVERIFY(w.grid->isEnabled());
+        QVERIFY(messages->shown.isEmpty());
     }
 
     void printWithoutRows()
