@@ -7,6 +7,7 @@
 #include "common/gridmodel.h"
 #include "common/messages.h"
 #include "common/session.h"
+#include "common/statuspanels.h"
 #include "common/textwidth.h"
 #include "print/printsequence.h"
 #include "print/templates.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 
 namespace master {
@@ -103,6 +105,10 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     layout->addWidget(common::headerPanel(this, QStringLiteral("合同号管理系统")));
     layout->addLayout(body);
     layout->addLayout(buttons.row);
+    auto *statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    new common::StatusPanels(statusBar);
+    layout->addWidget(statusBar);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_customer, m_number, m_settled, m_begin, m_end})
         w->installEventFilter(this);

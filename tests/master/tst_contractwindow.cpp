@@ -10,6 +10,8 @@
 #include "print/printers.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,6 +318,19 @@ private slots:
         QVERIFY(!printed.contains("D1"));
         QVERIFY(w.grid->isEnabled());
         QVERIFY(messages->shown.isEmpty());
+    }
+
+    void statusBarMirrorsTheMainWindow()
+    {
+        common::Clock::set(QDateTime(QDate(2004, 4, 3), QTime(9, 5, 7)));
+        TempStore temp;
+        Window w(temp.db());
+        QStringList shown;
+        for (QLabel *panel : w.w.findChild<QStatusBar *>("StatusBar1")->findChildren<QLabel *>())
+            shown << panel->text();
+        QVERIFY(shown.contains("当前用户名:张三"));
+        QVERIFY(shown.contains("2004年4月3日  9:5:7 星期六"));
+        common::Clock::set({});
     }
 
     void printWithoutRows()
