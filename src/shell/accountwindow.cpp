@@ -56,8 +56,10 @@ AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
     m_right->addItems(accounts::kRights);
     m_password = lineEdit(QStringLiteral("Edit2"), this);
     common::limitBytes(m_password, accounts::kPasswordBytes);
-    for (QWidget *box : std::initializer_list<QWidget *>{m_name, m_right, m_password})
+    for (QWidget *box : std::initializer_list<QWidget *>{m_name, m_right, m_password}) {
         common::enterMovesFocus(box);
+        box->setFixedWidth(150);
+    }
 
     m_add = button({}, QStringLiteral("btn_add"), this);
     m_add->setToolTip(QStringLiteral("添加新记录"));
@@ -83,7 +85,9 @@ AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
     layout->addWidget(m_grid, 1, 0);
     layout->addLayout(boxes, 1, 1);
     layout->addLayout(buttons, 2, 0, 1, 2);
-    resize(560, 360);
+    layout->setColumnStretch(0, 1);
+    m_grid->setMinimumWidth(360);
+    resize(620, 380);
 
     connect(m_accounts, &store::ResultSet::currentChanged, this, [this] {
         if (!m_adding)
