@@ -1,16 +1,11 @@
 #include "login.h"
 
+#include "shell/accounts.h"
 #include "store/database.h"
 
 namespace shell {
 
-QStringList LoginGate::userNames() const
-{
-    QStringList names;
-    for (const store::Row &row : m_db.rows(QStringLiteral("SELECT namea FROM sbpass ORDER BY rowid")))
-        names << row.value(0).toString();
-    return names;
-}
+QStringList LoginGate::userNames() const { return accounts::userNames(m_db); }
 
 LoginGate::Result LoginGate::attempt(const QString &name, const QString &password)
 {

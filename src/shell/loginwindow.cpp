@@ -4,9 +4,9 @@
 #include "common/session.h"
 #include "common/settings.h"
 #include "common/textwidth.h"
+#include "shell/accounts.h"
 #include "shell/housekeeping.h"
 #include "store/database.h"
-#include "store/defaults.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -56,7 +56,7 @@ LoginWindow::LoginWindow(store::Database &db, QWidget *parent)
     quit->setAutoDefault(false);
 
     // The hint twice, white under black two pixels apart, reads as a shadowed line.
-    const QString hint = QStringLiteral("首次使用时密码为%1，进入系统后可以修改密码").arg(QLatin1String(store::kFirstPassword));
+    const QString hint = accounts::firstUseHint();
     auto *hintBox = new QWidget(this);
     auto *hintShadow = shadowLabel(hint, QStringLiteral("Label3"), Qt::white, hintBox);
     auto *hintText = shadowLabel(hint, QStringLiteral("Label4"), Qt::black, hintBox);
