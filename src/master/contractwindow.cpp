@@ -2,9 +2,11 @@
 
 #include "common/clock.h"
 #include "common/editmodes.h"
+#include "common/enterkey.h"
 #include "common/formats.h"
 #include "common/formparts.h"
 #include "common/gridmodel.h"
+#include "common/inputmethods.h"
 #include "common/messages.h"
 #include "common/session.h"
 #include "common/statuspanels.h"
@@ -16,7 +18,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,8 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     m_search = common::labelledEdit(this, QStringLiteral("Edit1"), QStringLiteral("Label5"),
                                     QStringLiteral("输入客户名或合同号查询"));
     m_searchLabel = common::labelOf(m_search);
+    for (QLineEdit *chinese : {m_customer, m_search})
+        common::useChineseInput(chinese);
 
     const common::MaintenanceButtons buttons = common::makeButtons(this, QStringLiteral("退出(&X)"));
     m_print = new QPushButton(QStringLiteral("打印(&P)"), this);
@@ -111,7 +114,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     layout->addWidget(statusBar);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_customer, m_number, m_settled, m_begin, m_end})
-        w->installEventFilter(this);
+        common::enterMovesFocus(w);
     connect(m_rows, &store::ResultSet::currentChanged, this, [this] {
         if (m_modes->mode() == EditModes::Mode::Browse)
             showCurrent();
@@ -137,19 +140,6 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     m_rows->setCurrent(m_rows->count() - 1);
     m_modes->setHasRows(!m_rows->isEmpty());
     showCurrent();
-}
-
-bool ContractWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter moves on to the next control, as in a paper form.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 Contract ContractWindow::current() const

@@ -28,9 +28,6 @@ class ContractWindow : public QDialog {
 public:
     explicit ContractWindow(store::Database &db, QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     Contract current() const;
     Contract entered() const;

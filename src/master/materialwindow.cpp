@@ -3,6 +3,7 @@
 #include "common/editmodes.h"
 #include "common/formats.h"
 #include "common/gridmodel.h"
+#include "common/inputmethods.h"
 #include "common/messages.h"
 #include "common/numerickeys.h"
 #include "common/session.h"
@@ -43,6 +44,7 @@ MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
 
     m_name = common::labelledEdit(this, QStringLiteral("Edit1"), QStringLiteral("Label1"), QStringLiteral("材料名称"));
     common::limitBytes(m_name, 10);
+    common::useChineseInput(m_name);
     m_price = common::labelledEdit(this, QStringLiteral("DBEdit1"), QStringLiteral("Label2"), QStringLiteral("单价"));
     m_stock = common::labelledEdit(this, QStringLiteral("DBEdit2"), QStringLiteral("Label3"), QStringLiteral("库存期初数"));
     for (QLineEdit *box : {m_price, m_stock})

@@ -1,5 +1,7 @@
 // The windows the main menu opens. A new window is plugged in here with one line;
 // items not listed open a stand-in.
+#include "master/contractwindow.h"
+#include "master/materialwindow.h"
 #include "shell/aboutbox.h"
 #include "shell/changeuserwindow.h"
 #include "shell/companywindow.h"
@@ -29,6 +31,8 @@ Opener vendorServerNotice(const QString &name, const QString &caption, const QSt
 WindowRegistry programWindows()
 {
     WindowRegistry windows;
+    windows.add(QStringLiteral("N21"), modal<master::ContractWindow>());
+    windows.add(QStringLiteral("N7"), modal<master::MaterialWindow>());
     windows.add(QStringLiteral("N01"), modal<ChangeUserWindow>());
     windows.add(QStringLiteral("N17"), modal<PasswordCheckWindow>());
     windows.add(QStringLiteral("N22"), modal<InputMethodWindow>());

@@ -7,6 +7,8 @@
 #include "controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
+#include "master/contractwindow.h"
+#include "master/materialwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/platform/desktop.h"
 
@@ -163,17 +165,31 @@ private slots:
         QCOMPARE(windows->opened, QStringList({"materials", "sp2"}));
     }
 
+    void masterDataWindowsArePluggedIn()
+    {
+        TempStore temp;
+        ScriptedWindowsGuard windows;
+        bool materials = false, contracts = false;
+        windows->steps << [&](QDialog &w) { materials = qobject_cast<master::MaterialWindow *>(&w); }
+                       << [&](QDialog &w) { contracts = qobject_cast<master::ContractWindow *>(&w); };
+        shell::MainWindow hub(temp.db());
+        trigger(hub, "N7");
+        trigger(hub, "N21");
+        QVERIFY(materials);
+        QVERIFY(contracts);
+    }
+
     void standInSaysNotAvailable()
     {
         TempStore temp;
         ScriptedWindowsGuard windows;
         windows->steps << [](QDialog &window) {
-            QCOMPARE(window.windowTitle(), QStringLiteral("租赁材料名称管理"));
+            QCOMPARE(window.windowTitle(), QStringLiteral("数据录入"));
             QVERIFY(child<QLabel>(&window, "Label1")->text().contains(QStringLiteral("暂未提供")));
         };
         shell::MainWindow hub(temp.db());
-        trigger(hub, "N7");
-        QCOMPARE(windows->opened, QStringList{"sp1"});
+        trigger(hub, "N11");
+        QCOMPARE(windows->opened, QStringList{"czblr1"});
     }
 
     void depositsNeedAContract_data()
