@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
@@ -82,6 +83,9 @@ int runWindows(int argc, char **argv, const CommandLine &line)
     QObject::connect(&login, &shell::LoginWindow::quitRequested, &app, &QApplication::quit);
     QObject::connect(&login, &shell::LoginWindow::loggedIn, [&] {
         login.hide();
+        // The screen's size first, so the hub fills it even where no window manager maximises.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            mainWindow.setGeometry(screen->availableGeometry());
         mainWindow.showMaximized();
     });
     QObject::connect(&mainWindow, &shell::MainWindow::closed, &app, &QApplication::quit);
