@@ -27,11 +27,6 @@ void contract(store::Database &db, const QString &number, const QString &custome
             {customer, number, settled, begin});
 }
 
-QVariant number(const std::optional<double> &value)
-{
-    return value ? QVariant(*value) : QVariant();
-}
-
 } // namespace
 
 void fill(store::Database &db)
@@ -75,22 +70,7 @@ QStringList csvLines(const QList<StatementRow> &rows)
 {
     QStringList lines{"numa,datea,namea,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,khm,Dbegin,Dend"};
     for (const StatementRow &row : rows) {
-        const QVariantList fields{row.material,
-                                  store::dateValue(row.date),
-                                  row.name,
-                                  number(row.quantity),
-                                  row.balance,
-                                  row.days,
-                                  row.price,
-                                  row.rent,
-                                  number(row.items),
-                                  row.itemBalance,
-                                  number(row.stopDays),
-                                  number(row.dailyRent),
-                                  row.runningRent,
-                                  row.customer,
-                                  store::dateValue(row.begin),
-                                  store::dateValue(row.end)};
+        const QVariantList fields = workRowValues(row);
         QStringList texts;
         for (const QVariant &field : fields)
             texts << csvField(field);

@@ -10,7 +10,9 @@ QVariant number(const std::optional<double> &value)
     return value ? QVariant(*value) : QVariant();
 }
 
-QVariantList values(const StatementRow &row)
+} // namespace
+
+QVariantList workRowValues(const StatementRow &row)
 {
     return {row.material,
             store::dateValue(row.date),
@@ -29,8 +31,6 @@ QVariantList values(const StatementRow &row)
             store::dateValue(row.begin),
             store::dateValue(row.end)};
 }
-
-} // namespace
 
 QString tableName(WorkTable table)
 {
@@ -52,7 +52,7 @@ void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementR
     QList<QVariantList> binds;
     binds.reserve(rows.size());
     for (const StatementRow &row : rows)
-        binds.append(values(row));
+        binds.append(workRowValues(row));
 
     store::Transaction transaction(db);
     db.emptyTable(name);

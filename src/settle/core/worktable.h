@@ -19,6 +19,9 @@ QString tableName(WorkTable table);
 // The columns of a work table in the order the rows are written and read.
 const QStringList &workColumns();
 
+// A row's values in the order of workColumns(); an empty value is null.
+QVariantList workRowValues(const StatementRow &row);
+
 // Replaces the rows of a work table by `rows`, in their order, all or nothing.
 void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows);
 
