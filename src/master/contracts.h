@@ -1,6 +1,6 @@
 #pragma once
 
-#include "master/outcome.h"
+#include "common/outcome.h"
 
 #include <QDate>
 
@@ -9,6 +9,8 @@ class Database;
 }
 
 namespace master {
+
+using common::Outcome;
 
 inline const QString kSettled = QStringLiteral("是");
 inline const QString kOpen = QStringLiteral("否");

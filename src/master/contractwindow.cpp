@@ -30,7 +30,7 @@ using common::EditModes;
 using common::Messages;
 
 ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent), m_db(db), m_contracts(db)
+    : MaintenanceWindow(parent), m_db(db), m_contracts(db)
 {
     setObjectName(QStringLiteral("sp2"));
     setWindowTitle(QStringLiteral("请选择需要录入数据的客户"));
@@ -115,31 +115,17 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_customer, m_number, m_settled, m_begin, m_end})
         common::enterMovesFocus(w);
-    connect(m_rows, &store::ResultSet::currentChanged, this, [this] {
-        if (m_modes->mode() == EditModes::Mode::Browse)
-            showCurrent();
-    });
     connect(m_settled, &QComboBox::currentTextChanged, this, &ContractWindow::followSettledFlag);
     connect(m_search, &QLineEdit::textChanged, this, &ContractWindow::search);
-    connect(m_modes, &EditModes::beginAdd, this, &ContractWindow::beginAdd);
-    connect(m_modes, &EditModes::saveAdd, this, [this] { save(true); });
-    connect(m_modes, &EditModes::beginEdit, this, &ContractWindow::beginEdit);
-    connect(m_modes, &EditModes::saveEdit, this, [this] { save(false); });
-    connect(m_modes, &EditModes::cancel, this, &ContractWindow::cancel);
-    connect(m_modes, &EditModes::remove, this, &ContractWindow::remove);
     connect(m_print, &QPushButton::clicked, this, &ContractWindow::print);
-    connect(buttons.exit, &QPushButton::clicked, this, &QDialog::reject);
 
-    common::applyEntryRight({buttons.edit, buttons.add, buttons.remove});
+    attach(buttons);
     // The search is for users who only browse; it gets the focus, ready to type in.
     const bool browsesOnly = !common::Session::mayEdit();
     m_search->setVisible(browsesOnly);
     m_searchLabel->setVisible(browsesOnly);
     if (browsesOnly)
         m_search->setFocus();
-    m_rows->setCurrent(m_rows->count() - 1);
-    m_modes->setHasRows(!m_rows->isEmpty());
-    showCurrent();
 }
 
 Contract ContractWindow::current() const
@@ -212,24 +198,13 @@ void ContractWindow::beginEdit()
 
 void ContractWindow::save(bool adding)
 {
-    const qint64 rowId = m_rows->current() >= 0 ? m_rows->rowId(m_rows->current()) : -1;
+    const qint64 rowId = currentRowId();
     const Contract contract = entered();
-    const Outcome outcome = runGuarded([&] {
+    const Outcome outcome = common::runGuarded([&] {
         return adding ? m_contracts.add(contract) : m_contracts.update(rowId, m_before, contract);
     });
-    tell(outcome);
-    if (outcome.stayInMode)
-        return;
-    m_modes->setMode(EditModes::Mode::Browse);
-    afterWrite();
-    if (adding && outcome.ok())
+    if (finishSave(outcome) && adding && outcome.ok())
         m_rows->locate({QStringLiteral("numa")}, {contract.number.trimmed()});
-}
-
-void ContractWindow::cancel()
-{
-    m_modes->setMode(EditModes::Mode::Browse);
-    afterWrite();
 }
 
 void ContractWindow::remove()
@@ -251,8 +226,8 @@ void ContractWindow::remove()
     if (withTransactions
         && !Messages::current().confirm(QStringLiteral("数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据")))
         return;
-    runGuarded([&] {
-        m_contracts.remove(m_rows->rowId(m_rows->current()), contract.number, withTransactions);
+    common::runGuarded([&] {
+        m_contracts.remove(currentRowId(), contract.number, withTransactions);
         return Outcome::done();
     });
     afterWrite();
@@ -264,20 +239,13 @@ void ContractWindow::print()
     print::Report report(print::templates::contractList);
     report.setDataset(QStringLiteral("Query1"),
                       std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
-    const Outcome titles = runGuarded([&] {
+    const Outcome titles = common::runGuarded([&] {
         report.setDataset(QStringLiteral("dwm.Query1"), print::queryDataset(m_db.exec(QStringLiteral("SELECT * FROM dwm"))));
         return Outcome::done();
     });
     if (titles.stayInMode)
         return;
     print::runPrintSequence(report, {this, m_grid, QStringLiteral("没有数据,无法打印！")});
-}
-
-void ContractWindow::afterWrite()
-{
-    m_rows->refresh();
-    m_modes->setHasRows(!m_rows->isEmpty());
-    showCurrent();
 }
 
 } // namespace master

@@ -2,7 +2,7 @@
 
 #include "master/contracts.h"
 
-#include <QDialog>
+#include "common/maintenancewindow.h"
 
 class QComboBox;
 class QDateEdit;
@@ -12,18 +12,14 @@ class QPushButton;
 class QTableView;
 
 namespace common {
-class EditModes;
 class GridModel;
-}
-namespace store {
-class ResultSet;
 }
 
 namespace master {
 
 // Customers and their contracts: the list, a search, renames carried into the transaction
 // tables, deletion of settled contracts, and the printed contract list.
-class ContractWindow : public QDialog {
+class ContractWindow : public common::MaintenanceWindow {
     Q_OBJECT
 public:
     explicit ContractWindow(store::Database &db, QWidget *parent = nullptr);
@@ -31,23 +27,19 @@ public:
 private:
     Contract current() const;
     Contract entered() const;
-    void showCurrent();
+    void showCurrent() override;
     void showDates();
     void followSettledFlag();
     void search(const QString &text);
-    void beginAdd();
-    void beginEdit();
-    void save(bool adding);
-    void cancel();
-    void remove();
+    void beginAdd() override;
+    void beginEdit() override;
+    void save(bool adding) override;
+    void remove() override;
     void print();
-    void afterWrite();
 
     store::Database &m_db;
     Contracts m_contracts;
-    store::ResultSet *m_rows;
     common::GridModel *m_model;
-    common::EditModes *m_modes;
     QTableView *m_grid;
     QLineEdit *m_customer;
     QLineEdit *m_number;

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "master/outcome.h"
+#include "common/outcome.h"
 
 namespace store {
 class Database;
 }
 
 namespace master {
+
+using common::Outcome;
 
 struct Material {
     QString name;

@@ -27,7 +27,7 @@ using common::EditModes;
 using common::Messages;
 
 MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent), m_db(db), m_materials(db)
+    : MaintenanceWindow(parent), m_db(db), m_materials(db)
 {
     setObjectName(QStringLiteral("sp1"));
     setWindowTitle(QStringLiteral("租赁材料名称维护系统"));
@@ -81,22 +81,7 @@ MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
     layout->addLayout(body);
     layout->addLayout(buttons.row);
 
-    connect(m_rows, &store::ResultSet::currentChanged, this, [this] {
-        if (m_modes->mode() == EditModes::Mode::Browse)
-            showCurrent();
-    });
-    connect(m_modes, &EditModes::beginAdd, this, &MaterialWindow::beginAdd);
-    connect(m_modes, &EditModes::saveAdd, this, [this] { save(true); });
-    connect(m_modes, &EditModes::beginEdit, this, &MaterialWindow::beginEdit);
-    connect(m_modes, &EditModes::saveEdit, this, [this] { save(false); });
-    connect(m_modes, &EditModes::cancel, this, &MaterialWindow::cancel);
-    connect(m_modes, &EditModes::remove, this, &MaterialWindow::remove);
-    connect(buttons.exit, &QPushButton::clicked, this, &QDialog::reject);
-
-    common::applyEntryRight({buttons.edit, buttons.add, buttons.remove});
-    m_rows->setCurrent(m_rows->count() - 1);
-    m_modes->setHasRows(!m_rows->isEmpty());
-    showCurrent();
+    attach(buttons);
 }
 
 void MaterialWindow::showCurrent()
@@ -138,23 +123,12 @@ void MaterialWindow::beginEdit()
 
 void MaterialWindow::save(bool adding)
 {
-    const qint64 rowId = m_rows->current() >= 0 ? m_rows->rowId(m_rows->current()) : -1;
-    const Outcome outcome = runGuarded([&] {
+    const qint64 rowId = currentRowId();
+    const Outcome outcome = common::runGuarded([&] {
         return adding ? m_materials.add(entered()) : m_materials.update(rowId, entered());
     });
-    tell(outcome);
-    if (outcome.stayInMode)
-        return;
-    m_modes->setMode(EditModes::Mode::Browse);
-    afterWrite();
-    if (adding && outcome.ok())
+    if (finishSave(outcome) && adding && outcome.ok())
         m_rows->setCurrent(m_rows->count() - 1); // the new material is the last one
-}
-
-void MaterialWindow::cancel()
-{
-    m_modes->setMode(EditModes::Mode::Browse);
-    afterWrite();
 }
 
 void MaterialWindow::remove()
@@ -166,16 +140,8 @@ void MaterialWindow::remove()
     const QString name = m_rows->value(QStringLiteral("namea")).toString();
     if (!Messages::current().confirm(QStringLiteral("的要删除[%1]这个数据吗？").arg(name)))
         return;
-    const Outcome outcome = runGuarded([&] { return m_materials.remove(m_rows->rowId(m_rows->current())); });
-    tell(outcome);
+    common::tell(common::runGuarded([&] { return m_materials.remove(currentRowId()); }));
     afterWrite();
-}
-
-void MaterialWindow::afterWrite()
-{
-    m_rows->refresh();
-    m_modes->setHasRows(!m_rows->isEmpty());
-    showCurrent();
 }
 
 } // namespace master

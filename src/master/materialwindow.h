@@ -2,43 +2,35 @@
 
 #include "master/materials.h"
 
-#include <QDialog>
+#include "common/maintenancewindow.h"
 
 class QButtonGroup;
 class QLineEdit;
 class QTableView;
 
 namespace common {
-class EditModes;
 class GridModel;
-}
-namespace store {
-class ResultSet;
 }
 
 namespace master {
 
 // The material catalogue: names, unit prices, opening stock and printed decimals.
-class MaterialWindow : public QDialog {
+class MaterialWindow : public common::MaintenanceWindow {
     Q_OBJECT
 public:
     explicit MaterialWindow(store::Database &db, QWidget *parent = nullptr);
 
 private:
-    void showCurrent();
+    void showCurrent() override;
+    void beginAdd() override;
+    void beginEdit() override;
+    void save(bool adding) override;
+    void remove() override;
     Material entered() const;
-    void beginAdd();
-    void beginEdit();
-    void save(bool adding);
-    void cancel();
-    void remove();
-    void afterWrite();
 
     store::Database &m_db;
     Materials m_materials;
-    store::ResultSet *m_rows;
     common::GridModel *m_model;
-    common::EditModes *m_modes;
     QTableView *m_grid;
     QLineEdit *m_name;
     QLineEdit *m_price;

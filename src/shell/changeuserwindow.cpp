@@ -73,22 +73,18 @@ ChangeUserWindow::ChangeUserWindow(store::Database &db, QWidget *parent)
 
 void ChangeUserWindow::logIn()
 {
-    LoginGate::Result result;
-    try {
-        result = m_gate.attempt(m_names->currentText(), m_password->text());
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
+    const auto result = m_gate.attemptShowingErrors(m_names->currentText(), m_password->text());
+    if (!result)
         return;
-    }
-    switch (result.outcome) {
+    switch (result->outcome) {
     case LoginGate::Outcome::LoggedIn:
         // The new right applies to every window opened from now on.
-        common::Session::logIn(result.userName, result.right);
+        common::Session::logIn(result->userName, result->right);
         accept();
         break;
     case LoginGate::Outcome::TryAgain:
         withdrawRight();
-        common::Messages::current().remind(result.message);
+        common::Messages::current().remind(result->message);
         m_password->clear();
         m_password->setFocus();
         break;

@@ -1,6 +1,7 @@
 #include "login.h"
 
 #include "shell/accounts.h"
+#include "common/messages.h"
 #include "store/database.h"
 
 namespace shell {
@@ -22,6 +23,16 @@ LoginGate::Result LoginGate::attempt(const QString &name, const QString &passwor
         return {Outcome::GiveUp, {}, {}, {}};
     return {Outcome::TryAgain, {}, {},
             QStringLiteral("密码输入错误！还有%1次机会,请重新输入！").arg(kAttempts - m_failures)};
+}
+
+std::optional<LoginGate::Result> LoginGate::attemptShowingErrors(const QString &name, const QString &password)
+{
+    try {
+        return attempt(name, password);
+    } catch (const store::Error &error) {
+        common::Messages::current().error(error.message());
+        return std::nullopt;
+    }
 }
 
 } // namespace shell

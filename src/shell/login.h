@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace store {
 class Database;
@@ -29,6 +30,8 @@ public:
     // A single account is not chosen by name.
     bool asksForName() const { return userNames().size() >= 2; }
     Result attempt(const QString &name, const QString &password);
+    // The same, for a window: a failure of the store is shown and counts as no attempt.
+    std::optional<Result> attemptShowingErrors(const QString &name, const QString &password);
     void reset() { m_failures = 0; }
 
 private:

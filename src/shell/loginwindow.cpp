@@ -129,21 +129,17 @@ void LoginWindow::storeChosenPosition(int position)
 
 void LoginWindow::logIn()
 {
-    LoginGate::Result result;
-    try {
-        result = m_gate.attempt(m_names->currentText(), m_password->text());
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
+    const auto result = m_gate.attemptShowingErrors(m_names->currentText(), m_password->text());
+    if (!result)
         return;
-    }
-    switch (result.outcome) {
+    switch (result->outcome) {
     case LoginGate::Outcome::LoggedIn:
-        common::Session::logIn(result.userName, result.right);
+        common::Session::logIn(result->userName, result->right);
         m_password->clear();
-        emit loggedIn(result.userName);
+        emit loggedIn(result->userName);
         break;
     case LoginGate::Outcome::TryAgain:
-        common::Messages::current().remind(result.message);
+        common::Messages::current().remind(result->message);
         m_password->clear();
         m_password->setFocus();
         break;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace master {
+namespace common {
 
 // What a save or delete came to: nothing to say on success, or the message to show and
 // whether the window stays in its add or edit mode (input kept) or goes back to browsing.
@@ -27,7 +27,7 @@ Outcome runGuarded(Write write)
     try {
         return write();
     } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
+        Messages::current().error(error.message());
         return {QString(), true};
     }
 }
@@ -36,7 +36,7 @@ Outcome runGuarded(Write write)
 inline void tell(const Outcome &outcome)
 {
     if (!outcome.message.isEmpty())
-        common::Messages::current().remind(outcome.message);
+        Messages::current().remind(outcome.message);
 }
 
-} // namespace master
+} // namespace common

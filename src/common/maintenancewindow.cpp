@@ -1,0 +1,60 @@
+#include "maintenancewindow.h"
+
+#include "common/editmodes.h"
+#include "common/formparts.h"
+#include "common/session.h"
+#include "store/resultset.h"
+
+#include <QPushButton>
+
+namespace common {
+
+void MaintenanceWindow::attach(const MaintenanceButtons &buttons)
+{
+    connect(m_rows, &store::ResultSet::currentChanged, this, [this] {
+        if (m_modes->mode() == EditModes::Mode::Browse)
+            showCurrent();
+    });
+    connect(m_modes, &EditModes::beginAdd, this, [this] { beginAdd(); });
+    connect(m_modes, &EditModes::saveAdd, this, [this] { save(true); });
+    connect(m_modes, &EditModes::beginEdit, this, [this] { beginEdit(); });
+    connect(m_modes, &EditModes::saveEdit, this, [this] { save(false); });
+    connect(m_modes, &EditModes::cancel, this, [this] { cancel(); });
+    connect(m_modes, &EditModes::remove, this, [this] { remove(); });
+    connect(buttons.exit, &QPushButton::clicked, this, &QDialog::reject);
+
+    applyEntryRight({buttons.edit, buttons.add, buttons.remove});
+    m_rows->setCurrent(m_rows->count() - 1);
+    m_modes->setHasRows(!m_rows->isEmpty());
+    showCurrent();
+}
+
+void MaintenanceWindow::cancel()
+{
+    m_modes->setMode(EditModes::Mode::Browse);
+    afterWrite();
+}
+
+bool MaintenanceWindow::finishSave(const Outcome &outcome)
+{
+    tell(outcome);
+    if (outcome.stayInMode)
+        return false;
+    m_modes->setMode(EditModes::Mode::Browse);
+    afterWrite();
+    return true;
+}
+
+void MaintenanceWindow::afterWrite()
+{
+    m_rows->refresh();
+    m_modes->setHasRows(!m_rows->isEmpty());
+    showCurrent();
+}
+
+qint64 MaintenanceWindow::currentRowId() const
+{
+    return m_rows->current() >= 0 ? m_rows->rowId(m_rows->current()) : -1;
+}
+
+} // namespace common

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/outcome.h"
+
+#include <QDialog>
+
+namespace store {
+class ResultSet;
+}
+
+namespace common {
+
+class EditModes;
+struct MaintenanceButtons;
+
+// The frame every maintenance window shares: its rows, the three modes with their two-role
+// buttons, the user-right rule, and what follows a write. A window builds its controls,
+// sets m_rows and m_modes, then calls attach(); it supplies only what differs.
+class MaintenanceWindow : public QDialog {
+    Q_OBJECT
+protected:
+    using QDialog::QDialog;
+
+    // Wires the buttons to the handlers below, applies the user-right rule and shows the
+    // last row, as every such window opens on it.
+    void attach(const MaintenanceButtons &buttons);
+
+    virtual void showCurrent() = 0;
+    virtual void beginAdd() = 0;
+    virtual void beginEdit() = 0;
+    virtual void save(bool adding) = 0;
+    virtual void remove() = 0;
+    virtual void cancel();
+
+    // Tells the user what a save came to; unless it keeps the mode, goes back to browsing
+    // over re-read rows. True when the window is browsing again.
+    bool finishSave(const Outcome &outcome);
+    // Re-reads the rows after a write, keeping the current row where it can.
+    void afterWrite();
+    qint64 currentRowId() const;
+
+    store::ResultSet *m_rows = nullptr;
+    EditModes *m_modes = nullptr;
+};
+
+} // namespace common
