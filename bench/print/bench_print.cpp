@@ -14,8 +14,7 @@ namespace {
 constexpr int kRows = 10000;
 constexpr int kRuns = 5;
 
-std::unique_ptr<print::Dataset> contracts()
-{
+std::unique_ptr<print::Dataset> contracts() {
     QList<QVariantList> rows;
     rows.reserve(kRows);
     for (int i = 1; i <= kRows; ++i)
@@ -23,14 +22,13 @@ std::unique_ptr<print::Dataset> contracts()
                              QStringLiteral("HT%1").arg(i, 5, 10, QChar(u'0')),
                              i % 4 == 0 ? QStringLiteral("是") : QStringLiteral("否"),
                              QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31")};
-    return std::make_unique<print::RowsDataset>(
-        QStringList{"khm", "numa", "jz", "begina", "enda"}, rows);
+    return std::make_unique<print::RowsDataset>(QStringList{"khm", "numa", "jz", "begina", "enda"},
+                                                rows);
 }
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QList<qint64> times;

@@ -1,7 +1,7 @@
 // Times one customer statement of the largest contract of a large synthetic store against the
 // floor: the raw read of that contract's movements in the statement's order.
 
-#include "settle/core/chooser.h"
+#include "settle/core/openstatement.h"
 #include "settle/core/statementcommand.h"
 #include "settle/core/statementrun.h"
 #include "store/database.h"
@@ -22,8 +22,7 @@ constexpr int kRuns = 7;
 constexpr double kLimit = 5.0; // a statement may take at most this many times the floor
 
 // Median of several runs, in milliseconds.
-double median(const std::function<void()> &operation)
-{
+double median(const std::function<void()> &operation) {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer timer;
@@ -36,8 +35,7 @@ double median(const std::function<void()> &operation)
 }
 
 // Every value of every movement of the contract, in the statement's order.
-void rawRead(store::Database &db, const QString &contract)
-{
+void rawRead(store::Database &db, const QString &contract) {
     QSqlQuery query = db.exec(QStringLiteral("SELECT * FROM czb WHERE numa = ?"
                                              " ORDER BY namea, datea, a8 DESC, a1 DESC"),
                               {contract});
@@ -50,8 +48,7 @@ void rawRead(store::Database &db, const QString &contract)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;

@@ -10,14 +10,17 @@ namespace {
 
 const QDate kFirstDay(2020, 1, 1);
 
-QString contractNumber(int i) { return QStringLiteral("HT%1").arg(i, 4, 10, QLatin1Char('0')); }
-QString materialName(int i) { return QStringLiteral("材料%1").arg(i + 1, 2, 10, QLatin1Char('0')); }
+QString contractNumber(int i) {
+    return QStringLiteral("HT%1").arg(i, 4, 10, QLatin1Char('0'));
+}
+QString materialName(int i) {
+    return QStringLiteral("材料%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+}
 
 // One contract's movements in the order a clerk enters them: days go forward, returns never
 // exceed what the customer holds, and now and then a return carries stop days.
 QList<QVariantList> contractMovements(QRandomGenerator &random, const QString &number,
-                                      const QString &customer, int count, int materials)
-{
+                                      const QString &customer, int count, int materials) {
     QList<QVariantList> rows;
     rows.reserve(count);
     std::vector<double> held(materials, 0);
@@ -41,8 +44,7 @@ QList<QVariantList> contractMovements(QRandomGenerator &random, const QString &n
 
 } // namespace
 
-QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape)
-{
+QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape) {
     QRandomGenerator random(20240101);
     store::Transaction transaction(db);
 

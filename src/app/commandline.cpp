@@ -1,7 +1,6 @@
-#include "commandline.h"
+#include "app/commandline.h"
 
-CommandLine CommandLine::parse(const QStringList &words, const QString &programDir)
-{
+CommandLine CommandLine::parse(const QStringList &words, const QString &programDir) {
     CommandLine line;
     line.dataDir = programDir;
     for (int i = 1; i < words.size(); ++i) {

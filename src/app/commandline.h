@@ -7,9 +7,9 @@
 // words, or none for the windows.
 struct CommandLine {
     QString dataDir;
-    QString command;        // empty: start the windows
-    QStringList arguments;  // the words after the command
-    QString error;          // set when the words make no sense
+    QString command;       // empty: start the windows
+    QStringList arguments; // the words after the command
+    QString error;         // set when the words make no sense
 
     static CommandLine parse(const QStringList &words, const QString &programDir);
 };

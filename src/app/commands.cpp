@@ -1,6 +1,6 @@
-#include "commands.h"
+#include "app/commands.h"
 
-#include "commandline.h"
+#include "app/commandline.h"
 #include "settle/core/statementcommand.h"
 #include "store/database.h"
 
@@ -11,14 +11,15 @@
 
 namespace {
 
-using Command = std::function<int(store::Database &, const QStringList &, QTextStream &, QTextStream &)>;
+using Command =
+    std::function<int(store::Database &, const QStringList &, QTextStream &, QTextStream &)>;
 
 // Every headless command shares the windows' logic; this table only names them.
-const std::map<QString, Command> &commands()
-{
+const std::map<QString, Command> &commands() {
     static const std::map<QString, Command> table = {
         // A store that does not exist yet is created by opening it; "init" does only that.
-        {QStringLiteral("init"), [](store::Database &, const QStringList &, QTextStream &, QTextStream &) { return 0; }},
+        {QStringLiteral("init"),
+         [](store::Database &, const QStringList &, QTextStream &, QTextStream &) { return 0; }},
         {QStringLiteral("statement"), settle::runStatementCommand},
     };
     return table;
@@ -26,8 +27,7 @@ const std::map<QString, Command> &commands()
 
 } // namespace
 
-int runCommand(const CommandLine &line)
-{
+int runCommand(const CommandLine &line) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const auto found = commands().find(line.command);

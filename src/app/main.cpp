@@ -1,5 +1,5 @@
-#include "commandline.h"
-#include "commands.h"
+#include "app/commandline.h"
+#include "app/commands.h"
 
 #include "common/application.h"
 #include "common/inputmethods.h"
@@ -14,31 +14,28 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-QStringList words(int argc, char **argv)
-{
+QStringList words(int argc, char **argv) {
     QStringList list;
     for (int i = 0; i < argc; ++i)
         list << QString::fromLocal8Bit(argv[i]);
     return list;
 }
 
-QString programDir(const char *argv0)
-{
+QString programDir(const char *argv0) {
     // The program's folder is the default data folder; argv[0] is enough before the
     // application object exists.
     return QFileInfo(QString::fromLocal8Bit(argv0)).absoluteDir().absolutePath();
 }
 
-void bringForward(QWidget *window)
-{
+void bringForward(QWidget *window) {
     if (!window || !window->isVisible())
         return;
     if (window->isMinimized())
@@ -47,8 +44,7 @@ void bringForward(QWidget *window)
     window->activateWindow();
 }
 
-int runWindows(int argc, char **argv, const CommandLine &line)
-{
+int runWindows(int argc, char **argv, const CommandLine &line) {
     QApplication app(argc, argv);
     common::setUpApplication(app);
     common::InputMethods::install(std::make_unique<shell::platform::IbusInputMethods>());
@@ -97,8 +93,7 @@ int runWindows(int argc, char **argv, const CommandLine &line)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const CommandLine line = CommandLine::parse(words(argc, argv), programDir(argv[0]));
     if (!line.error.isEmpty()) {
         QTextStream(stderr) << line.error << '\n';

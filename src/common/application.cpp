@@ -1,4 +1,4 @@
-#include "application.h"
+#include "common/application.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,8 +8,7 @@
 
 namespace common {
 
-void setUpApplication(QApplication &app)
-{
+void setUpApplication(QApplication &app) {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPointSize(10);

@@ -1,16 +1,19 @@
-#include "clock.h"
+#include "common/clock.h"
 
 namespace common {
 namespace {
-QDateTime &fixedTime()
-{
+QDateTime &fixedTime() {
     static QDateTime fixed;
     return fixed;
 }
 } // namespace
 
-QDateTime Clock::now() { return fixedTime().isValid() ? fixedTime() : QDateTime::currentDateTime(); }
+QDateTime Clock::now() {
+    return fixedTime().isValid() ? fixedTime() : QDateTime::currentDateTime();
+}
 
-void Clock::set(const QDateTime &fixed) { fixedTime() = fixed; }
+void Clock::set(const QDateTime &fixed) {
+    fixedTime() = fixed;
+}
 
 } // namespace common

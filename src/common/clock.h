@@ -7,7 +7,7 @@ namespace common {
 
 // Today and now come from here, so tests can fix the time.
 class Clock {
-public:
+  public:
     static QDateTime now();
     static QDate today() { return now().date(); }
     // A valid value freezes the clock at that moment; an invalid one restores real time.

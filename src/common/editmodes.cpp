@@ -1,4 +1,4 @@
-#include "editmodes.h"
+#include "common/editmodes.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 
 namespace common {
 
-EditModes::EditModes(const Controls &controls, QObject *parent) : QObject(parent), m_controls(controls)
-{
+EditModes::EditModes(const Controls &controls, QObject *parent)
+    : QObject(parent), m_controls(controls) {
     connect(controls.edit, &QPushButton::clicked, this,
             [this] { m_controls.edit->text() == kEdit ? emit beginEdit() : emit saveEdit(); });
     connect(controls.add, &QPushButton::clicked, this,
@@ -17,8 +17,7 @@ EditModes::EditModes(const Controls &controls, QObject *parent) : QObject(parent
     setMode(Mode::Browse);
 }
 
-void EditModes::setMode(Mode mode)
-{
+void EditModes::setMode(Mode mode) {
     m_mode = mode;
     const bool browsing = mode == Mode::Browse;
     m_controls.edit->setText(mode == Mode::Edit ? kSave : kEdit);
@@ -38,8 +37,7 @@ void EditModes::setMode(Mode mode)
         widget->setEnabled(!browsing);
 }
 
-void EditModes::setHasRows(bool hasRows)
-{
+void EditModes::setHasRows(bool hasRows) {
     m_hasRows = hasRows;
     if (m_mode == Mode::Browse)
         m_controls.edit->setEnabled(hasRows);

@@ -13,7 +13,7 @@ namespace common {
 // enabled only while browsing. A refused save simply does not call setMode, so the mode stays.
 class EditModes : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Mode { Browse, Add, Edit };
 
     struct Controls {
@@ -22,7 +22,8 @@ public:
         QPushButton *remove;
         QList<QWidget *> browseOnly; // grid, exit, print: enabled only while browsing
         QList<QWidget *> entries;    // line edits: read-only while browsing
-        QList<QWidget *> inputs;     // other inputs (radio groups, lists, date pickers): disabled while browsing
+        QList<QWidget *>
+            inputs; // other inputs (radio groups, lists, date pickers): disabled while browsing
     };
 
     static inline const QString kEdit = QStringLiteral("编辑(&E)");
@@ -38,7 +39,7 @@ public:
     // The edit button is disabled while browsing an empty table.
     void setHasRows(bool hasRows);
 
-signals:
+  signals:
     void beginAdd();
     void saveAdd();
     void beginEdit();
@@ -46,7 +47,7 @@ signals:
     void cancel();
     void remove();
 
-private:
+  private:
     Controls m_controls;
     Mode m_mode = Mode::Browse;
     bool m_hasRows = true;

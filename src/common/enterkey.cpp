@@ -1,4 +1,4 @@
-#include "enterkey.h"
+#include "common/enterkey.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -8,12 +8,11 @@ namespace common {
 namespace {
 
 class EnterMovesFocus : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -28,6 +27,8 @@ protected:
 
 } // namespace
 
-void enterMovesFocus(QWidget *box) { box->installEventFilter(new EnterMovesFocus(box)); }
+void enterMovesFocus(QWidget *box) {
+    box->installEventFilter(new EnterMovesFocus(box));
+}
 
 } // namespace common

@@ -1,4 +1,4 @@
-#include "formats.h"
+#include "common/formats.h"
 
 #include <QStringList>
 #include <cmath>
@@ -7,14 +7,13 @@ namespace common {
 namespace {
 
 struct Section {
-    QString prefix;     // literal text before the digits (the minus of "-#0.00")
-    bool leadingDigit;  // a "0" before the point
+    QString prefix;    // literal text before the digits (the minus of "-#0.00")
+    bool leadingDigit; // a "0" before the point
     int decimals;
-    bool anyDigit;      // the section has digit placeholders at all
+    bool anyDigit; // the section has digit placeholders at all
 };
 
-Section parseSection(const QString &picture)
-{
+Section parseSection(const QString &picture) {
     Section section{{}, false, 0, false};
     bool afterPoint = false;
     for (const QChar c : picture) {
@@ -33,8 +32,7 @@ Section parseSection(const QString &picture)
     return section;
 }
 
-QString render(double magnitude, const Section &section)
-{
+QString render(double magnitude, const Section &section) {
     if (!section.anyDigit)
         return section.prefix;
     QString digits = QString::number(magnitude, 'f', section.decimals);
@@ -45,8 +43,7 @@ QString render(double magnitude, const Section &section)
 
 } // namespace
 
-QString formatNumber(const QVariant &value, const QString &picture)
-{
+QString formatNumber(const QVariant &value, const QString &picture) {
     if (value.isNull() || !value.isValid())
         return {};
     const double number = value.toDouble();
@@ -54,7 +51,8 @@ QString formatNumber(const QVariant &value, const QString &picture)
     const Section positive = parseSection(sections.value(0));
     const double rounded = QString::number(std::fabs(number), 'f', positive.decimals).toDouble();
     if (rounded == 0.0)
-        return sections.size() >= 3 ? render(0.0, parseSection(sections[2])) : render(0.0, positive);
+        return sections.size() >= 3 ? render(0.0, parseSection(sections[2]))
+                                    : render(0.0, positive);
     if (number < 0) {
         if (sections.size() >= 2 && !sections[1].isEmpty())
             return render(std::fabs(number), parseSection(sections[1]));
@@ -63,17 +61,16 @@ QString formatNumber(const QVariant &value, const QString &picture)
     return render(number, positive);
 }
 
-QString formatDate(const QDate &date)
-{
+QString formatDate(const QDate &date) {
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
-QString formatValue(const QVariant &value, const QString &picture)
-{
+QString formatValue(const QVariant &value, const QString &picture) {
     if (picture == QLatin1String(format::kDate)) {
-        const QDate date = value.typeId() == QMetaType::QDate
-            ? value.toDate()
-            : QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        const QDate date =
+            value.typeId() == QMetaType::QDate
+                ? value.toDate()
+                : QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
         return formatDate(date);
     }
     if (picture.isEmpty())
@@ -81,8 +78,7 @@ QString formatValue(const QVariant &value, const QString &picture)
     return formatNumber(value, picture);
 }
 
-double parseNumber(const QString &text, bool *ok)
-{
+double parseNumber(const QString &text, bool *ok) {
     bool valid = false;
     const double number = text.trimmed().toDouble(&valid);
     if (ok)

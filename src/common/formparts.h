@@ -26,7 +26,8 @@ QLabel *headerPanel(QWidget *parent, const QString &text);
 QTableView *makeGrid(QWidget *parent, GridModel *model, store::ResultSet *rows);
 
 // A line edit with its label; the label is found through the edit's "labelName" property.
-QLineEdit *labelledEdit(QWidget *parent, const QString &name, const QString &labelName, const QString &caption);
+QLineEdit *labelledEdit(QWidget *parent, const QString &name, const QString &labelName,
+                        const QString &caption);
 QLabel *labelOf(QLineEdit *edit);
 
 struct MaintenanceButtons {

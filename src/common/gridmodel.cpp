@@ -1,4 +1,4 @@
-#include "gridmodel.h"
+#include "common/gridmodel.h"
 
 #include "common/formats.h"
 #include "store/resultset.h"
@@ -10,24 +10,24 @@
 
 namespace common {
 
-GridModel::GridModel(store::ResultSet *rows, QList<GridColumn> columns, RowColours colours, QObject *parent)
-    : QAbstractTableModel(parent), m_rows(rows), m_columns(std::move(columns)), m_colours(colours)
-{
+GridModel::GridModel(store::ResultSet *rows, QList<GridColumn> columns, RowColours colours,
+                     QObject *parent)
+    : QAbstractTableModel(parent), m_rows(rows), m_columns(std::move(columns)), m_colours(colours) {
     connect(rows, &store::ResultSet::reloaded, this, [this] {
         beginResetModel();
         endResetModel();
     });
 }
 
-int GridModel::rowCount(const QModelIndex &parent) const
-{
+int GridModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() || !m_rows ? 0 : m_rows->count();
 }
 
-int GridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_columns.size(); }
+int GridModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : m_columns.size();
+}
 
-QVariant GridModel::data(const QModelIndex &index, int role) const
-{
+QVariant GridModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || !m_rows || index.row() >= m_rows->count())
         return {};
     const GridColumn &column = m_columns.at(index.column());
@@ -38,8 +38,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(column.alignment);
     case Qt::BackgroundRole: {
         const double quantity = m_colours == RowColours::Movement
-            ? m_rows->value(index.row(), QStringLiteral("a1")).toDouble()
-            : 0.0;
+                                    ? m_rows->value(index.row(), QStringLiteral("a1")).toDouble()
+                                    : 0.0;
         return background(m_colours, index.row(), quantity);
     }
     case Qt::ForegroundRole:
@@ -49,8 +49,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
@@ -58,14 +57,12 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     return section + 1;
 }
 
-void GridModel::setTitle(int column, const QString &title)
-{
+void GridModel::setTitle(int column, const QString &title) {
     m_columns[column].title = title;
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-QColor GridModel::background(RowColours colours, int row, double quantity)
-{
+QColor GridModel::background(RowColours colours, int row, double quantity) {
     static const QColor aqua(0x00, 0xFF, 0xFF);
     static const QColor lightGreen(0xC0, 0xFF, 0xC0);
     if (colours == RowColours::Movement)
@@ -73,14 +70,13 @@ QColor GridModel::background(RowColours colours, int row, double quantity)
     return row % 2 == 0 ? aqua : QColor(Qt::white); // row 0 is record number 1
 }
 
-void setUpGrid(QTableView *view, GridModel *model, store::ResultSet *rows)
-{
+void setUpGrid(QTableView *view, GridModel *model, store::ResultSet *rows) {
     view->setModel(model);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setStyleSheet(QStringLiteral(
-        "QTableView::item:selected { background: yellow; color: black; }"));
+    view->setStyleSheet(
+        QStringLiteral("QTableView::item:selected { background: yellow; color: black; }"));
     view->verticalHeader()->setDefaultSectionSize(22);
 
     const auto followRows = [view, model](int row) {

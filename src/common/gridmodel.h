@@ -15,7 +15,7 @@ namespace common {
 struct GridColumn {
     QString field;
     QString title;
-    QString format;   // a display picture of common/formats.h; empty shows the value as it is
+    QString format; // a display picture of common/formats.h; empty shows the value as it is
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
@@ -28,8 +28,9 @@ enum class RowColours {
 // the grid, and the result set's current row kept in step with the view.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
-public:
-    GridModel(store::ResultSet *rows, QList<GridColumn> columns, RowColours colours, QObject *parent = nullptr);
+  public:
+    GridModel(store::ResultSet *rows, QList<GridColumn> columns, RowColours colours,
+              QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -41,7 +42,7 @@ public:
 
     static QColor background(RowColours colours, int row, double quantity);
 
-private:
+  private:
     QPointer<store::ResultSet> m_rows;
     QList<GridColumn> m_columns;
     RowColours m_colours;

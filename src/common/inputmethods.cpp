@@ -1,4 +1,4 @@
-#include "inputmethods.h"
+#include "common/inputmethods.h"
 
 #include "common/settings.h"
 #include "store/database.h"
@@ -10,32 +10,29 @@ namespace common {
 namespace {
 
 class NoInputMethods : public InputMethods {
-public:
+  public:
     QStringList names() override { return {}; }
     void switchTo(const QString &) override {}
 };
 
-std::unique_ptr<InputMethods> &slot()
-{
+std::unique_ptr<InputMethods> &slot() {
     static std::unique_ptr<InputMethods> methods = std::make_unique<NoInputMethods>();
     return methods;
 }
 
 class ChineseInputFilter : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::FocusIn)
             switchOn();
         return QObject::eventFilter(watched, event);
     }
 
-private:
-    static void switchOn()
-    {
+  private:
+    static void switchOn() {
         QString name;
         try {
             name = option(store::Database::current(), QStringLiteral("srf")).toString().trimmed();
@@ -49,13 +46,16 @@ private:
 
 } // namespace
 
-InputMethods &InputMethods::current() { return *slot(); }
+InputMethods &InputMethods::current() {
+    return *slot();
+}
 
-void InputMethods::install(std::unique_ptr<InputMethods> methods)
-{
+void InputMethods::install(std::unique_ptr<InputMethods> methods) {
     slot() = methods ? std::move(methods) : std::make_unique<NoInputMethods>();
 }
 
-void useChineseInput(QWidget *box) { box->installEventFilter(new ChineseInputFilter(box)); }
+void useChineseInput(QWidget *box) {
+    box->installEventFilter(new ChineseInputFilter(box));
+}
 
 } // namespace common

@@ -16,7 +16,7 @@ inline constexpr const char *kNoInputMethod = "不使用自动开启输入法";
 
 // The installed input methods of the desktop and switching one on by name.
 class InputMethods {
-public:
+  public:
     virtual ~InputMethods() = default;
     // Names in the order the system lists them.
     virtual QStringList names() = 0;

@@ -1,4 +1,4 @@
-#include "maintenancewindow.h"
+#include "common/maintenancewindow.h"
 
 #include "common/editmodes.h"
 #include "common/formparts.h"
@@ -9,8 +9,7 @@
 
 namespace common {
 
-void MaintenanceWindow::attach(const MaintenanceButtons &buttons)
-{
+void MaintenanceWindow::attach(const MaintenanceButtons &buttons) {
     connect(m_rows, &store::ResultSet::currentChanged, this, [this] {
         if (m_modes->mode() == EditModes::Mode::Browse)
             showCurrent();
@@ -29,14 +28,12 @@ void MaintenanceWindow::attach(const MaintenanceButtons &buttons)
     showCurrent();
 }
 
-void MaintenanceWindow::cancel()
-{
+void MaintenanceWindow::cancel() {
     m_modes->setMode(EditModes::Mode::Browse);
     afterWrite();
 }
 
-bool MaintenanceWindow::finishSave(const Outcome &outcome)
-{
+bool MaintenanceWindow::finishSave(const Outcome &outcome) {
     tell(outcome);
     if (outcome.stayInMode)
         return false;
@@ -45,15 +42,13 @@ bool MaintenanceWindow::finishSave(const Outcome &outcome)
     return true;
 }
 
-void MaintenanceWindow::afterWrite()
-{
+void MaintenanceWindow::afterWrite() {
     m_rows->refresh();
     m_modes->setHasRows(!m_rows->isEmpty());
     showCurrent();
 }
 
-qint64 MaintenanceWindow::currentRowId() const
-{
+qint64 MaintenanceWindow::currentRowId() const {
     return m_rows->current() >= 0 ? m_rows->rowId(m_rows->current()) : -1;
 }
 

@@ -18,7 +18,7 @@ struct MaintenanceButtons;
 // sets m_rows and m_modes, then calls attach(); it supplies only what differs.
 class MaintenanceWindow : public QDialog {
     Q_OBJECT
-protected:
+  protected:
     using QDialog::QDialog;
 
     // Wires the buttons to the handlers below, applies the user-right rule and shows the

@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "common/messages.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -7,17 +7,15 @@ namespace common {
 namespace {
 
 class BoxMessages : public Messages {
-public:
+  public:
     void remind(const QString &text) override { show(QMessageBox::NoIcon, text, false); }
-    bool confirm(const QString &text) override
-    {
+    bool confirm(const QString &text) override {
         return show(QMessageBox::Information, text, true);
     }
     void error(const QString &text) override { show(QMessageBox::Critical, text, false); }
 
-private:
-    static bool show(QMessageBox::Icon icon, const QString &text, bool question)
-    {
+  private:
+    static bool show(QMessageBox::Icon icon, const QString &text, bool question) {
         QMessageBox box(icon, QString::fromUtf8(kMessageTitle), text,
                         question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                         QApplication::activeWindow());
@@ -26,38 +24,42 @@ private:
     }
 };
 
-std::unique_ptr<Messages> &slot()
-{
+std::unique_ptr<Messages> &slot() {
     static std::unique_ptr<Messages> messages = std::make_unique<BoxMessages>();
     return messages;
 }
 
 } // namespace
 
-Messages &Messages::current() { return *slot(); }
+Messages &Messages::current() {
+    return *slot();
+}
 
-void Messages::install(std::unique_ptr<Messages> messages)
-{
+void Messages::install(std::unique_ptr<Messages> messages) {
     slot() = messages ? std::move(messages) : std::make_unique<BoxMessages>();
 }
 
-void ScriptedMessages::remind(const QString &text) { shown << text; }
+void ScriptedMessages::remind(const QString &text) {
+    shown << text;
+}
 
-bool ScriptedMessages::confirm(const QString &text)
-{
+bool ScriptedMessages::confirm(const QString &text) {
     shown << text;
     return answers.isEmpty() ? true : answers.takeFirst();
 }
 
-void ScriptedMessages::error(const QString &text) { shown << text; }
+void ScriptedMessages::error(const QString &text) {
+    shown << text;
+}
 
-ScriptedMessagesGuard::ScriptedMessagesGuard()
-{
+ScriptedMessagesGuard::ScriptedMessagesGuard() {
     auto messages = std::make_unique<ScriptedMessages>();
     m_messages = messages.get();
     Messages::install(std::move(messages));
 }
 
-ScriptedMessagesGuard::~ScriptedMessagesGuard() { Messages::install(nullptr); }
+ScriptedMessagesGuard::~ScriptedMessagesGuard() {
+    Messages::install(nullptr);
+}
 
 } // namespace common

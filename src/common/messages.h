@@ -12,7 +12,7 @@ namespace common {
 // Every message box of the program goes through here, so tests can answer them.
 // Boxes are titled "提醒您!!"; a question offers OK and Cancel, OK meaning go ahead.
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     virtual void remind(const QString &text) = 0;
     virtual bool confirm(const QString &text) = 0;
@@ -27,24 +27,24 @@ inline constexpr const char *kMessageTitle = "提醒您!!";
 
 // A test double: records every text shown and answers questions from a script.
 class ScriptedMessages : public Messages {
-public:
+  public:
     void remind(const QString &text) override;
     bool confirm(const QString &text) override;
     void error(const QString &text) override;
 
-    QStringList shown;           // every text, in the order shown
-    QList<bool> answers;         // answers to the next questions; OK when exhausted
+    QStringList shown;   // every text, in the order shown
+    QList<bool> answers; // answers to the next questions; OK when exhausted
 };
 
 // Installs a ScriptedMessages for the lifetime of the guard and gives access to it.
 class ScriptedMessagesGuard {
-public:
+  public:
     ScriptedMessagesGuard();
     ~ScriptedMessagesGuard();
     ScriptedMessages &operator*() { return *m_messages; }
     ScriptedMessages *operator->() { return m_messages; }
 
-private:
+  private:
     ScriptedMessages *m_messages;
 };
 

@@ -1,18 +1,16 @@
-#include "modal.h"
+#include "common/modal.h"
 
 #include <QDialog>
 
 namespace common {
 namespace {
-ScriptedWindows *&script()
-{
+ScriptedWindows *&script() {
     static ScriptedWindows *installed = nullptr;
     return installed;
 }
 } // namespace
 
-int runModal(QDialog &window)
-{
+int runModal(QDialog &window) {
     ScriptedWindows *scripted = script();
     if (!scripted)
         return window.exec();
@@ -27,8 +25,12 @@ int runModal(QDialog &window)
     return window.result();
 }
 
-ScriptedWindowsGuard::ScriptedWindowsGuard() { script() = &m_windows; }
+ScriptedWindowsGuard::ScriptedWindowsGuard() {
+    script() = &m_windows;
+}
 
-ScriptedWindowsGuard::~ScriptedWindowsGuard() { script() = nullptr; }
+ScriptedWindowsGuard::~ScriptedWindowsGuard() {
+    script() = nullptr;
+}
 
 } // namespace common

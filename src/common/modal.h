@@ -15,7 +15,7 @@ int runModal(QDialog &window);
 // A test double: each window opened takes the next step of the script (none left: the
 // window is just closed); every opened window's objectName is recorded in order.
 class ScriptedWindows {
-public:
+  public:
     using Step = std::function<void(QDialog &window)>;
     QList<Step> steps;
     QStringList opened;
@@ -23,13 +23,13 @@ public:
 
 // Installs a ScriptedWindows for the lifetime of the guard and gives access to it.
 class ScriptedWindowsGuard {
-public:
+  public:
     ScriptedWindowsGuard();
     ~ScriptedWindowsGuard();
     ScriptedWindows &operator*() { return m_windows; }
     ScriptedWindows *operator->() { return &m_windows; }
 
-private:
+  private:
     ScriptedWindows m_windows;
 };
 

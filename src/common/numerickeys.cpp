@@ -1,39 +1,37 @@
-#include "numerickeys.h"
+#include "common/numerickeys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace common {
 
-bool numericKeyAccepted(const QString &text, QChar typed)
-{
+bool numericKeyAccepted(const QString &text, QChar typed) {
     if (typed == QLatin1Char('.') && (text.isEmpty() || text.contains(QLatin1Char('.'))))
         return false;
     if (typed == QLatin1Char('-') && (!text.isEmpty() || text.contains(QLatin1Char('-'))))
         return false;
-    const bool allowed = typed == QChar(8) || typed == QChar(13) || typed == QLatin1Char('-')
-        || typed == QLatin1Char('.') || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9'));
+    const bool allowed = typed == QChar(8) || typed == QChar(13) || typed == QLatin1Char('-') ||
+                         typed == QLatin1Char('.') ||
+                         (typed >= QLatin1Char('0') && typed <= QLatin1Char('9'));
     if (!allowed)
         return false;
     return !(typed == QLatin1Char('0') && text == QLatin1String("0"));
 }
 
-bool signedKeyAccepted(const QString &text, int caret, QChar typed)
-{
+bool signedKeyAccepted(const QString &text, int caret, QChar typed) {
     if (typed == QLatin1Char('-'))
         return caret == 0 && !text.contains(QLatin1Char('-'));
     return numericKeyAccepted(text, typed);
 }
 
-NumericKeyFilter::NumericKeyFilter(QLineEdit *edit, Sign sign) : QObject(edit), m_edit(edit), m_sign(sign) {}
+NumericKeyFilter::NumericKeyFilter(QLineEdit *edit, Sign sign)
+    : QObject(edit), m_edit(edit), m_sign(sign) {}
 
-void NumericKeyFilter::install(QLineEdit *edit, Sign sign)
-{
+void NumericKeyFilter::install(QLineEdit *edit, Sign sign) {
     edit->installEventFilter(new NumericKeyFilter(edit, sign));
 }
 
-bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
-{
+bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event) {
     if (watched != m_edit || event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
@@ -42,8 +40,8 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
     const QChar typed = key->text().at(0);
     const bool accepted = m_sign == Sign::LeadingMinus
-        ? signedKeyAccepted(m_edit->text(), m_edit->cursorPosition(), typed)
-        : numericKeyAccepted(m_edit->text(), typed);
+                              ? signedKeyAccepted(m_edit->text(), m_edit->cursorPosition(), typed)
+                              : numericKeyAccepted(m_edit->text(), typed);
     return !accepted;
 }
 

@@ -18,14 +18,14 @@ bool signedKeyAccepted(const QString &text, int caret, QChar typed);
 
 // Applies one of the two rules to the typed characters of a line edit.
 class NumericKeyFilter : public QObject {
-public:
+  public:
     enum class Sign { Unsigned, LeadingMinus };
     static void install(QLineEdit *edit, Sign sign = Sign::Unsigned);
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     NumericKeyFilter(QLineEdit *edit, Sign sign);
     QLineEdit *m_edit;
     Sign m_sign;

@@ -21,9 +21,7 @@ struct Outcome {
 
 // Runs a write; a failure of the store is shown by the general error box and abandons the
 // action, the window staying as it was.
-template <typename Write>
-Outcome runGuarded(Write write)
-{
+template <typename Write> Outcome runGuarded(Write write) {
     try {
         return write();
     } catch (const store::Error &error) {
@@ -33,8 +31,7 @@ Outcome runGuarded(Write write)
 }
 
 // Tells the user what a refused or failed write came to.
-inline void tell(const Outcome &outcome)
-{
+inline void tell(const Outcome &outcome) {
     if (!outcome.message.isEmpty())
         Messages::current().remind(outcome.message);
 }

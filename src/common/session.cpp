@@ -1,4 +1,4 @@
-#include "session.h"
+#include "common/session.h"
 
 namespace common {
 namespace {
@@ -6,20 +6,26 @@ struct Account {
     QString name;
     QString right;
 };
-Account &account()
-{
+Account &account() {
     static Account current;
     return current;
 }
 } // namespace
 
-QString Session::userName() { return account().name; }
-QString Session::right() { return account().right; }
-void Session::logIn(const QString &userName, const QString &right) { account() = {userName, right}; }
-void Session::logOut() { account() = {}; }
+QString Session::userName() {
+    return account().name;
+}
+QString Session::right() {
+    return account().right;
+}
+void Session::logIn(const QString &userName, const QString &right) {
+    account() = {userName, right};
+}
+void Session::logOut() {
+    account() = {};
+}
 
-void applyEntryRight(std::initializer_list<QWidget *> editButtons)
-{
+void applyEntryRight(std::initializer_list<QWidget *> editButtons) {
     const bool visible = Session::mayEdit();
     for (QWidget *button : editButtons)
         button->setVisible(visible);

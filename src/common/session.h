@@ -9,7 +9,7 @@ namespace common {
 // The logged-in account: its name (shown in every status bar) and its right, which
 // decides what the user may do.
 class Session {
-public:
+  public:
     static QString userName();
     static QString right();
     static void logIn(const QString &userName, const QString &right);

@@ -1,4 +1,4 @@
-#include "statuspanels.h"
+#include "common/statuspanels.h"
 
 #include "common/clock.h"
 #include "common/session.h"
@@ -12,9 +12,9 @@ namespace {
 const char *const kVendorNotice = "岚岳软件开发中心为您服务";
 }
 
-QString clockText(const QDateTime &moment)
-{
-    static const QStringList weekdays = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+QString clockText(const QDateTime &moment) {
+    static const QStringList weekdays = {"星期一", "星期二", "星期三", "星期四",
+                                         "星期五", "星期六", "星期日"};
     const QDate date = moment.date();
     const QTime time = moment.time();
     return QStringLiteral("%1年%2月%3日  %4:%5:%6 %7")
@@ -27,14 +27,12 @@ QString clockText(const QDateTime &moment)
         .arg(weekdays.at(date.dayOfWeek() - 1));
 }
 
-QStringList statusTexts()
-{
+QStringList statusTexts() {
     return {QStringLiteral("当前用户名:") + Session::userName(), QString::fromUtf8(kVendorNotice),
             clockText(Clock::now())};
 }
 
-StatusPanels::StatusPanels(QStatusBar *bar) : QObject(bar), m_timer(new QTimer(this))
-{
+StatusPanels::StatusPanels(QStatusBar *bar) : QObject(bar), m_timer(new QTimer(this)) {
     // Widths of the user and notice panels; the clock takes the rest of the bar.
     const QList<int> widths = {115, 500, 52};
     for (int i = 0; i < widths.size(); ++i) {
@@ -55,8 +53,7 @@ StatusPanels::StatusPanels(QStatusBar *bar) : QObject(bar), m_timer(new QTimer(t
     refresh();
 }
 
-void StatusPanels::refresh()
-{
+void StatusPanels::refresh() {
     const QStringList texts = statusTexts();
     for (int i = 0; i < m_panels.size(); ++i)
         m_panels[i]->setText(texts[i]);

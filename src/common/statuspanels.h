@@ -21,11 +21,11 @@ QStringList statusTexts();
 // second (timer `Timer1`) with statusTexts(), so a change of user shows within a second.
 class StatusPanels : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit StatusPanels(QStatusBar *bar);
     void refresh();
 
-private:
+  private:
     QList<QLabel *> m_panels;
     QTimer *m_timer;
 };

@@ -1,11 +1,10 @@
-#include "textwidth.h"
+#include "common/textwidth.h"
 
 #include <QLineEdit>
 
 namespace common {
 
-int gbkByteWidth(const QString &text)
-{
+int gbkByteWidth(const QString &text) {
     int bytes = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -16,6 +15,8 @@ int gbkByteWidth(const QString &text)
     return bytes;
 }
 
-void limitBytes(QLineEdit *edit, int maxBytes) { edit->setValidator(new ByteLimitValidator(maxBytes, edit)); }
+void limitBytes(QLineEdit *edit, int maxBytes) {
+    edit->setValidator(new ByteLimitValidator(maxBytes, edit));
+}
 
 } // namespace common

@@ -13,14 +13,13 @@ int gbkByteWidth(const QString &text);
 
 // Refuses input that would make a line edit's text longer than a number of GBK bytes.
 class ByteLimitValidator : public QValidator {
-public:
+  public:
     ByteLimitValidator(int maxBytes, QObject *parent) : QValidator(parent), m_maxBytes(maxBytes) {}
-    State validate(QString &input, int &) const override
-    {
+    State validate(QString &input, int &) const override {
         return gbkByteWidth(input) <= m_maxBytes ? Acceptable : Invalid;
     }
 
-private:
+  private:
     int m_maxBytes;
 };
 

@@ -27,7 +27,7 @@ struct Contract {
 // its number and to its customer by name, so the number stays unique, renames reach the
 // five dependent tables, and the period always covers the stored movements.
 class Contracts {
-public:
+  public:
     explicit Contracts(store::Database &db) : m_db(db) {}
 
     Outcome add(const Contract &contract);
@@ -42,10 +42,12 @@ public:
     void remove(qint64 rowId, const QString &number, bool withTransactions);
 
     // Search condition for customer name or contract number containing a text.
-    static QString searchCondition() { return QStringLiteral("khm LIKE ? ESCAPE '\\' OR numa LIKE ? ESCAPE '\\'"); }
+    static QString searchCondition() {
+        return QStringLiteral("khm LIKE ? ESCAPE '\\' OR numa LIKE ? ESCAPE '\\'");
+    }
     static QVariantList searchValues(const QString &text);
 
-private:
+  private:
     Outcome checkEntries(const Contract &contract) const;
     store::Database &m_db;
 };

@@ -1,4 +1,4 @@
-#include "contractwindow.h"
+#include "master/contractwindow.h"
 
 #include "common/clock.h"
 #include "common/editmodes.h"
@@ -30,8 +30,7 @@ using common::EditModes;
 using common::Messages;
 
 ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
-    : MaintenanceWindow(parent), m_db(db), m_contracts(db)
-{
+    : MaintenanceWindow(parent), m_db(db), m_contracts(db) {
     setObjectName(QStringLiteral("sp2"));
     setWindowTitle(QStringLiteral("请选择需要录入数据的客户"));
     setWindowState(Qt::WindowMaximized);
@@ -39,18 +38,21 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
 
     m_rows = new store::ResultSet(db, QStringLiteral("sp2"), {}, {}, {}, this);
     const QString date = QString::fromLatin1(common::format::kDate);
-    m_model = new common::GridModel(m_rows,
-                                    {{"khm", QStringLiteral("客户名称"), {}},
-                                     {"numa", QStringLiteral("合同号"), {}},
-                                     {"jz", QStringLiteral("是否结帐"), {}, Qt::AlignCenter},
-                                     {"begina", QStringLiteral("租赁开始日期"), date, Qt::AlignCenter},
-                                     {"enda", QStringLiteral("租赁结束日期"), date, Qt::AlignCenter}},
-                                    common::RowColours::Alternating, this);
+    m_model =
+        new common::GridModel(m_rows,
+                              {{"khm", QStringLiteral("客户名称"), {}},
+                               {"numa", QStringLiteral("合同号"), {}},
+                               {"jz", QStringLiteral("是否结帐"), {}, Qt::AlignCenter},
+                               {"begina", QStringLiteral("租赁开始日期"), date, Qt::AlignCenter},
+                               {"enda", QStringLiteral("租赁结束日期"), date, Qt::AlignCenter}},
+                              common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
 
-    m_customer = common::labelledEdit(this, QStringLiteral("DBEdit1"), QStringLiteral("Label1"), QStringLiteral("客户名称"));
+    m_customer = common::labelledEdit(this, QStringLiteral("DBEdit1"), QStringLiteral("Label1"),
+                                      QStringLiteral("客户名称"));
     common::limitBytes(m_customer, 30);
-    m_number = common::labelledEdit(this, QStringLiteral("DBEdit2"), QStringLiteral("Label2"), QStringLiteral("合同号"));
+    m_number = common::labelledEdit(this, QStringLiteral("DBEdit2"), QStringLiteral("Label2"),
+                                    QStringLiteral("合同号"));
     common::limitBytes(m_number, 10);
     auto *settledLabel = new QLabel(QStringLiteral("是否结帐"), this);
     settledLabel->setObjectName(QStringLiteral("Label3"));
@@ -72,13 +74,18 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     for (QLineEdit *chinese : {m_customer, m_search})
         common::useChineseInput(chinese);
 
-    const common::MaintenanceButtons buttons = common::makeButtons(this, QStringLiteral("退出(&X)"));
+    const common::MaintenanceButtons buttons =
+        common::makeButtons(this, QStringLiteral("退出(&X)"));
     m_print = new QPushButton(QStringLiteral("打印(&P)"), this);
     m_print->setObjectName(QStringLiteral("btn1_print"));
     m_print->setAutoDefault(false);
     buttons.row->insertWidget(buttons.row->count() - 1, m_print);
-    m_modes = new EditModes({buttons.edit, buttons.add, buttons.remove, {m_grid, buttons.exit, m_print},
-                             {m_customer, m_number}, {m_settled, m_begin, m_end}},
+    m_modes = new EditModes({buttons.edit,
+                             buttons.add,
+                             buttons.remove,
+                             {m_grid, buttons.exit, m_print},
+                             {m_customer, m_number},
+                             {m_settled, m_begin, m_end}},
                             this);
 
     auto *form = new QGridLayout;
@@ -113,7 +120,8 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     new common::StatusPanels(statusBar);
     layout->addWidget(statusBar);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_customer, m_number, m_settled, m_begin, m_end})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_customer, m_number, m_settled, m_begin, m_end})
         common::enterMovesFocus(w);
     connect(m_settled, &QComboBox::currentTextChanged, this, &ContractWindow::followSettledFlag);
     connect(m_search, &QLineEdit::textChanged, this, &ContractWindow::search);
@@ -128,22 +136,22 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
         m_search->setFocus();
 }
 
-Contract ContractWindow::current() const
-{
+Contract ContractWindow::current() const {
     if (m_rows->current() < 0)
         return {};
-    return {m_rows->value(QStringLiteral("khm")).toString(), m_rows->value(QStringLiteral("numa")).toString(),
-            m_rows->value(QStringLiteral("jz")).toString(), store::toDate(m_rows->value(QStringLiteral("begina"))),
+    return {m_rows->value(QStringLiteral("khm")).toString(),
+            m_rows->value(QStringLiteral("numa")).toString(),
+            m_rows->value(QStringLiteral("jz")).toString(),
+            store::toDate(m_rows->value(QStringLiteral("begina"))),
             store::toDate(m_rows->value(QStringLiteral("enda")))};
 }
 
-Contract ContractWindow::entered() const
-{
-    return {m_customer->text(), m_number->text(), m_settled->currentText(), m_begin->date(), m_end->date()};
+Contract ContractWindow::entered() const {
+    return {m_customer->text(), m_number->text(), m_settled->currentText(), m_begin->date(),
+            m_end->date()};
 }
 
-void ContractWindow::showCurrent()
-{
+void ContractWindow::showCurrent() {
     const Contract contract = current();
     m_customer->setText(contract.customer);
     m_number->setText(contract.number);
@@ -151,8 +159,7 @@ void ContractWindow::showCurrent()
     showDates();
 }
 
-void ContractWindow::showDates()
-{
+void ContractWindow::showDates() {
     const Contract contract = current();
     if (contract.begin.isValid())
         m_begin->setDate(contract.begin);
@@ -160,8 +167,7 @@ void ContractWindow::showDates()
         m_end->setDate(contract.end);
 }
 
-void ContractWindow::followSettledFlag()
-{
+void ContractWindow::followSettledFlag() {
     // A settled contract keeps its period.
     const bool open = m_settled->currentText() != kSettled;
     const bool editing = m_modes && m_modes->mode() != EditModes::Mode::Browse;
@@ -169,8 +175,7 @@ void ContractWindow::followSettledFlag()
     m_end->setEnabled(editing && open);
 }
 
-void ContractWindow::search(const QString &text)
-{
+void ContractWindow::search(const QString &text) {
     if (text.trimmed().isEmpty())
         m_rows->setFilter({}, {});
     else
@@ -178,8 +183,7 @@ void ContractWindow::search(const QString &text)
     m_modes->setHasRows(!m_rows->isEmpty());
 }
 
-void ContractWindow::beginAdd()
-{
+void ContractWindow::beginAdd() {
     m_modes->setMode(EditModes::Mode::Add);
     m_customer->clear();
     m_number->clear();
@@ -188,16 +192,14 @@ void ContractWindow::beginAdd()
     m_customer->setFocus();
 }
 
-void ContractWindow::beginEdit()
-{
+void ContractWindow::beginEdit() {
     m_before = current();
     m_modes->setMode(EditModes::Mode::Edit);
     followSettledFlag();
     m_customer->setFocus();
 }
 
-void ContractWindow::save(bool adding)
-{
+void ContractWindow::save(bool adding) {
     const qint64 rowId = currentRowId();
     const Contract contract = entered();
     const Outcome outcome = common::runGuarded([&] {
@@ -207,8 +209,7 @@ void ContractWindow::save(bool adding)
         m_rows->locate({QStringLiteral("numa")}, {contract.number.trimmed()});
 }
 
-void ContractWindow::remove()
-{
+void ContractWindow::remove() {
     const Contract contract = current();
     if (m_rows->current() >= 0) {
         if (const QString refusal = Contracts::deletionRefusal(contract); !refusal.isEmpty()) {
@@ -220,11 +221,12 @@ void ContractWindow::remove()
         Messages::current().remind(QStringLiteral("无记录可删除！"));
         return;
     }
-    if (!Messages::current().confirm(QStringLiteral("真的要删除[%1]这个数据吗？").arg(contract.customer)))
+    if (!Messages::current().confirm(
+            QStringLiteral("真的要删除[%1]这个数据吗？").arg(contract.customer)))
         return;
     const bool withTransactions = m_contracts.hasMovements(contract.number);
-    if (withTransactions
-        && !Messages::current().confirm(QStringLiteral("数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据")))
+    if (withTransactions && !Messages::current().confirm(QStringLiteral(
+                                "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据")))
         return;
     common::runGuarded([&] {
         m_contracts.remove(currentRowId(), contract.number, withTransactions);
@@ -233,14 +235,14 @@ void ContractWindow::remove()
     afterWrite();
 }
 
-void ContractWindow::print()
-{
+void ContractWindow::print() {
     // The list prints what the grid shows: all contracts, or those of the current search.
     print::Report report(print::templates::contractList);
     report.setDataset(QStringLiteral("Query1"),
                       std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
     const Outcome titles = common::runGuarded([&] {
-        report.setDataset(QStringLiteral("dwm.Query1"), print::queryDataset(m_db.exec(QStringLiteral("SELECT * FROM dwm"))));
+        report.setDataset(QStringLiteral("dwm.Query1"),
+                          print::queryDataset(m_db.exec(QStringLiteral("SELECT * FROM dwm"))));
         return Outcome::done();
     });
     if (titles.stayInMode)

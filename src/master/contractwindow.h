@@ -21,10 +21,10 @@ namespace master {
 // tables, deletion of settled contracts, and the printed contract list.
 class ContractWindow : public common::MaintenanceWindow {
     Q_OBJECT
-public:
+  public:
     explicit ContractWindow(store::Database &db, QWidget *parent = nullptr);
 
-private:
+  private:
     Contract current() const;
     Contract entered() const;
     void showCurrent() override;

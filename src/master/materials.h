@@ -21,7 +21,7 @@ struct Material {
 // compensation lines refer to, so it stays unique, a rename reaches them, and a material
 // with movements is never deleted.
 class Materials {
-public:
+  public:
     static constexpr int kMaximum = 15; // the summaries have fifteen material columns
 
     explicit Materials(store::Database &db) : m_db(db) {}
@@ -33,7 +33,7 @@ public:
     // Deletes a material that no movement refers to (repair and compensation lines don't count).
     Outcome remove(qint64 rowId);
 
-private:
+  private:
     store::Database &m_db;
 };
 

@@ -1,14 +1,14 @@
-#include "materialwindow.h"
+#include "master/materialwindow.h"
 
 #include "common/editmodes.h"
 #include "common/formats.h"
+#include "common/formparts.h"
 #include "common/gridmodel.h"
 #include "common/inputmethods.h"
 #include "common/messages.h"
 #include "common/numerickeys.h"
 #include "common/session.h"
 #include "common/textwidth.h"
-#include "common/formparts.h"
 #include "store/resultset.h"
 
 #include <QButtonGroup>
@@ -27,26 +27,31 @@ using common::EditModes;
 using common::Messages;
 
 MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
-    : MaintenanceWindow(parent), m_db(db), m_materials(db)
-{
+    : MaintenanceWindow(parent), m_db(db), m_materials(db) {
     setObjectName(QStringLiteral("sp1"));
     setWindowTitle(QStringLiteral("租赁材料名称维护系统"));
     resize(760, 520);
 
     m_rows = new store::ResultSet(db, QStringLiteral("sp1"), {}, {}, {}, this);
-    m_model = new common::GridModel(m_rows,
-                                    {{"namea", QStringLiteral("材料名称"), {}},
-                                     {"dj", QStringLiteral("单价"), common::format::kQuantity4, Qt::AlignRight | Qt::AlignVCenter},
-                                     {"kc", QStringLiteral("库存期初数"), common::format::kMoney, Qt::AlignRight | Qt::AlignVCenter},
-                                     {"numsb", QStringLiteral("小数位数"), {}, Qt::AlignRight | Qt::AlignVCenter}},
-                                    common::RowColours::Alternating, this);
+    m_model = new common::GridModel(
+        m_rows,
+        {{"namea", QStringLiteral("材料名称"), {}},
+         {"dj", QStringLiteral("单价"), common::format::kQuantity4,
+          Qt::AlignRight | Qt::AlignVCenter},
+         {"kc", QStringLiteral("库存期初数"), common::format::kMoney,
+          Qt::AlignRight | Qt::AlignVCenter},
+         {"numsb", QStringLiteral("小数位数"), {}, Qt::AlignRight | Qt::AlignVCenter}},
+        common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
 
-    m_name = common::labelledEdit(this, QStringLiteral("Edit1"), QStringLiteral("Label1"), QStringLiteral("材料名称"));
+    m_name = common::labelledEdit(this, QStringLiteral("Edit1"), QStringLiteral("Label1"),
+                                  QStringLiteral("材料名称"));
     common::limitBytes(m_name, 10);
     common::useChineseInput(m_name);
-    m_price = common::labelledEdit(this, QStringLiteral("DBEdit1"), QStringLiteral("Label2"), QStringLiteral("单价"));
-    m_stock = common::labelledEdit(this, QStringLiteral("DBEdit2"), QStringLiteral("Label3"), QStringLiteral("库存期初数"));
+    m_price = common::labelledEdit(this, QStringLiteral("DBEdit1"), QStringLiteral("Label2"),
+                                   QStringLiteral("单价"));
+    m_stock = common::labelledEdit(this, QStringLiteral("DBEdit2"), QStringLiteral("Label3"),
+                                   QStringLiteral("库存期初数"));
     for (QLineEdit *box : {m_price, m_stock})
         common::NumericKeyFilter::install(box, common::NumericKeyFilter::Sign::LeadingMinus);
 
@@ -60,9 +65,14 @@ MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
         decimalsRow->addWidget(radio);
     }
 
-    const common::MaintenanceButtons buttons = common::makeButtons(this, QStringLiteral("返回(&X)"));
-    m_modes = new EditModes({buttons.edit, buttons.add, buttons.remove, {m_grid, buttons.exit},
-                             {m_name, m_price, m_stock}, {decimalsBox}},
+    const common::MaintenanceButtons buttons =
+        common::makeButtons(this, QStringLiteral("返回(&X)"));
+    m_modes = new EditModes({buttons.edit,
+                             buttons.add,
+                             buttons.remove,
+                             {m_grid, buttons.exit},
+                             {m_name, m_price, m_stock},
+                             {decimalsBox}},
                             this);
 
     auto *layout = new QVBoxLayout(this);
@@ -84,25 +94,26 @@ MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
     attach(buttons);
 }
 
-void MaterialWindow::showCurrent()
-{
+void MaterialWindow::showCurrent() {
     const bool any = m_rows->current() >= 0;
     m_name->setText(any ? m_rows->value(QStringLiteral("namea")).toString() : QString());
-    m_price->setText(any ? common::formatNumber(m_rows->value(QStringLiteral("dj")), common::format::kQuantity4) : QString());
-    m_stock->setText(any ? common::formatNumber(m_rows->value(QStringLiteral("kc")), common::format::kMoney) : QString());
+    m_price->setText(
+        any ? common::formatNumber(m_rows->value(QStringLiteral("dj")), common::format::kQuantity4)
+            : QString());
+    m_stock->setText(
+        any ? common::formatNumber(m_rows->value(QStringLiteral("kc")), common::format::kMoney)
+            : QString());
     const int places = any ? m_rows->value(QStringLiteral("numsb")).toInt() : 0;
     if (QAbstractButton *radio = m_decimals->button(qBound(0, places, 4)))
         radio->setChecked(true);
 }
 
-Material MaterialWindow::entered() const
-{
-    return {m_name->text(), common::parseNumber(m_price->text()), common::parseNumber(m_stock->text()),
-            qMax(0, m_decimals->checkedId())};
+Material MaterialWindow::entered() const {
+    return {m_name->text(), common::parseNumber(m_price->text()),
+            common::parseNumber(m_stock->text()), qMax(0, m_decimals->checkedId())};
 }
 
-void MaterialWindow::beginAdd()
-{
+void MaterialWindow::beginAdd() {
     if (m_materials.full()) {
         Messages::current().remind(QStringLiteral("材料名称只能控制在15个以内,无法再添加！"));
         return;
@@ -115,24 +126,20 @@ void MaterialWindow::beginAdd()
     m_name->setFocus();
 }
 
-void MaterialWindow::beginEdit()
-{
+void MaterialWindow::beginEdit() {
     m_modes->setMode(EditModes::Mode::Edit);
     m_name->setFocus();
 }
 
-void MaterialWindow::save(bool adding)
-{
+void MaterialWindow::save(bool adding) {
     const qint64 rowId = currentRowId();
-    const Outcome outcome = common::runGuarded([&] {
-        return adding ? m_materials.add(entered()) : m_materials.update(rowId, entered());
-    });
+    const Outcome outcome = common::runGuarded(
+        [&] { return adding ? m_materials.add(entered()) : m_materials.update(rowId, entered()); });
     if (finishSave(outcome) && adding && outcome.ok())
         m_rows->setCurrent(m_rows->count() - 1); // the new material is the last one
 }
 
-void MaterialWindow::remove()
-{
+void MaterialWindow::remove() {
     if (m_rows->isEmpty()) {
         Messages::current().remind(QStringLiteral("无记录可删除！"));
         return;

@@ -17,10 +17,10 @@ namespace master {
 // The material catalogue: names, unit prices, opening stock and printed decimals.
 class MaterialWindow : public common::MaintenanceWindow {
     Q_OBJECT
-public:
+  public:
     explicit MaterialWindow(store::Database &db, QWidget *parent = nullptr);
 
-private:
+  private:
     void showCurrent() override;
     void beginAdd() override;
     void beginEdit() override;

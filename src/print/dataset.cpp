@@ -1,37 +1,31 @@
-#include "dataset.h"
+#include "print/dataset.h"
 
 #include <QSqlRecord>
 
 namespace print {
 
-QVariant Dataset::value(const QString &field) const
-{
+QVariant Dataset::value(const QString &field) const {
     const int index = fieldIndex(field);
     return index < 0 ? QVariant() : value(index);
 }
 
 RowsDataset::RowsDataset(QStringList fields, QList<QVariantList> rows)
-    : m_fields(std::move(fields)), m_rows(std::move(rows))
-{
-}
+    : m_fields(std::move(fields)), m_rows(std::move(rows)) {}
 
-int RowsDataset::fieldIndex(const QString &field) const
-{
+int RowsDataset::fieldIndex(const QString &field) const {
     for (qsizetype i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].compare(field, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
 }
 
-QVariant RowsDataset::value(int fieldIndex) const
-{
+QVariant RowsDataset::value(int fieldIndex) const {
     if (m_row < 0 || m_row >= m_rows.size())
         return {};
     return m_rows[m_row].value(fieldIndex);
 }
 
-std::unique_ptr<Dataset> queryDataset(QSqlQuery query)
-{
+std::unique_ptr<Dataset> queryDataset(QSqlQuery query) {
     const QSqlRecord record = query.record();
     QStringList fields;
     for (int i = 0; i < record.count(); ++i)

@@ -10,7 +10,7 @@ namespace print {
 // The rows a report reads: a cursor that can go to any row. Field names are compared
 // without regard to letter case, as templates write them ("A3" for field a3).
 class Dataset {
-public:
+  public:
     virtual ~Dataset() = default;
     virtual int rowCount() const = 0;
     virtual void seek(int row) = 0;
@@ -23,7 +23,7 @@ public:
 
 // Rows held in memory, starting on the first row.
 class RowsDataset : public Dataset {
-public:
+  public:
     RowsDataset(QStringList fields, QList<QVariantList> rows);
 
     int rowCount() const override { return int(m_rows.size()); }
@@ -31,7 +31,7 @@ public:
     int fieldIndex(const QString &field) const override;
     QVariant value(int fieldIndex) const override;
 
-private:
+  private:
     QStringList m_fields;
     QList<QVariantList> m_rows;
     int m_row = 0;

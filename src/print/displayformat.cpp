@@ -1,4 +1,4 @@
-#include "displayformat.h"
+#include "print/displayformat.h"
 
 #include <cmath>
 #include <optional>
@@ -6,8 +6,7 @@
 namespace print {
 namespace {
 
-bool isNumber(const QVariant &value)
-{
+bool isNumber(const QVariant &value) {
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -22,8 +21,7 @@ bool isNumber(const QVariant &value)
 }
 
 // Stored numbers may arrive as text; a number format still applies to them.
-std::optional<double> numberOf(const QVariant &value)
-{
+std::optional<double> numberOf(const QVariant &value) {
     if (isNumber(value))
         return value.toDouble();
     bool ok = false;
@@ -32,8 +30,7 @@ std::optional<double> numberOf(const QVariant &value)
 }
 
 // Dates are stored as "yyyy-MM-dd" text.
-QDate dateOf(const QVariant &value)
-{
+QDate dateOf(const QVariant &value) {
     if (value.typeId() == QMetaType::QDate)
         return value.toDate();
     if (value.typeId() == QMetaType::QDateTime)
@@ -41,15 +38,13 @@ QDate dateOf(const QVariant &value)
     return QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate);
 }
 
-QString fixed(double number, int decimals)
-{
+QString fixed(double number, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(number * scale) / scale;
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals); // never "-0.00"
 }
 
-QString formatNumber(const QVariant &value, const DisplayFormat &format)
-{
+QString formatNumber(const QVariant &value, const DisplayFormat &format) {
     const auto number = numberOf(value);
     if (!number)
         return value.toString();
@@ -57,8 +52,7 @@ QString formatNumber(const QVariant &value, const DisplayFormat &format)
     return format.hideZeros && text.toDouble() == 0 ? QString() : text;
 }
 
-QString formatPlain(const QVariant &value, const DisplayFormat &format)
-{
+QString formatPlain(const QVariant &value, const DisplayFormat &format) {
     if (value.typeId() == QMetaType::QDate)
         return formatDate(value.toDate(), QString::fromUtf8(kLongDatePicture));
     if (isNumber(value)) {
@@ -70,8 +64,7 @@ QString formatPlain(const QVariant &value, const DisplayFormat &format)
 
 } // namespace
 
-QString formatValue(const QVariant &value, const DisplayFormat &format)
-{
+QString formatValue(const QVariant &value, const DisplayFormat &format) {
     if (value.isNull())
         return {};
     switch (format.kind) {
@@ -87,8 +80,7 @@ QString formatValue(const QVariant &value, const DisplayFormat &format)
     return formatPlain(value, format);
 }
 
-QString formatDate(const QDate &date, const QString &picture)
-{
+QString formatDate(const QDate &date, const QString &picture) {
     QString text;
     for (qsizetype i = 0; i < picture.size();) {
         const QChar c = picture[i];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "template.h"
+#include "print/template.h"
 
 #include <QDate>
 #include <QVariant>

@@ -1,27 +1,29 @@
-#include "expression.h"
+#include "print/expression.h"
 
 namespace print {
 namespace {
 
 using NodePtr = std::shared_ptr<const ExpressionNode>;
 
-const QStringList &aggregateFunctions()
-{
+const QStringList &aggregateFunctions() {
     static const QStringList functions{QStringLiteral("sum")};
     return functions;
 }
 
-bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#'; }
+bool isNameStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool isNamePart(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'#';
+}
 
 // Recursive descent over: sums of products of signed primaries; a primary is a number,
 // a parenthesised or bracketed expression, an aggregate call, a field or a name.
 class Parser {
-public:
+  public:
     explicit Parser(const QString &source) : m_source(source) {}
 
-    NodePtr parseAll()
-    {
+    NodePtr parseAll() {
         NodePtr node = sum();
         skipSpaces();
         if (!atEnd())
@@ -29,9 +31,8 @@ public:
         return node;
     }
 
-private:
-    NodePtr sum()
-    {
+  private:
+    NodePtr sum() {
         const qsizetype start = position();
         NodePtr left = product();
         while (peekAny(u"+-")) {
@@ -41,8 +42,7 @@ private:
         return left;
     }
 
-    NodePtr product()
-    {
+    NodePtr product() {
         const qsizetype start = position();
         NodePtr left = unary();
         while (peekAny(u"*/")) {
@@ -52,8 +52,7 @@ private:
         return left;
     }
 
-    NodePtr unary()
-    {
+    NodePtr unary() {
         const qsizetype start = position();
         if (!peekAny(u"-"))
             return primary();
@@ -64,8 +63,7 @@ private:
         return finish(node, start);
     }
 
-    NodePtr primary()
-    {
+    NodePtr primary() {
         const qsizetype start = position();
         if (atEnd())
             fail(QStringLiteral("表达式不完整"));
@@ -83,8 +81,7 @@ private:
         fail(QStringLiteral("不认识的字符“%1”").arg(c));
     }
 
-    NodePtr number(qsizetype start)
-    {
+    NodePtr number(qsizetype start) {
         while (!atEnd() && (m_source[m_pos].isDigit() || m_source[m_pos] == u'.'))
             ++m_pos;
         ExpressionNode node;
@@ -96,8 +93,7 @@ private:
         return finish(node, start);
     }
 
-    NodePtr nameOrField(qsizetype start)
-    {
+    NodePtr nameOrField(qsizetype start) {
         QString path = name();
         if (peekAny(u"("))
             return aggregate(start, path);
@@ -120,8 +116,7 @@ private:
         return finish(node, start);
     }
 
-    NodePtr aggregate(qsizetype start, const QString &function)
-    {
+    NodePtr aggregate(qsizetype start, const QString &function) {
         if (!aggregateFunctions().contains(function, Qt::CaseInsensitive))
             fail(QStringLiteral("不认识的函数“%1”").arg(function));
         take();
@@ -133,8 +128,7 @@ private:
         return finish(node, start);
     }
 
-    NodePtr binary(qsizetype start, NodePtr left, QChar op, NodePtr right)
-    {
+    NodePtr binary(qsizetype start, NodePtr left, QChar op, NodePtr right) {
         ExpressionNode node;
         node.kind = ExpressionNode::Kind::Binary;
         node.op = op;
@@ -142,8 +136,7 @@ private:
         return finish(node, start);
     }
 
-    QString name()
-    {
+    QString name() {
         skipSpaces();
         const qsizetype start = m_pos;
         if (atEnd() || !isNameStart(m_source[m_pos]))
@@ -153,8 +146,7 @@ private:
         return m_source.mid(start, m_pos - start);
     }
 
-    QString quoted()
-    {
+    QString quoted() {
         const qsizetype end = m_source.indexOf(u'"', m_pos + 1);
         if (end < 0)
             fail(QStringLiteral("引号不成对"));
@@ -163,37 +155,31 @@ private:
         return text;
     }
 
-    NodePtr finish(ExpressionNode &node, qsizetype start)
-    {
+    NodePtr finish(ExpressionNode &node, qsizetype start) {
         node.source = m_source.mid(start, m_pos - start).trimmed();
         return std::make_shared<const ExpressionNode>(std::move(node));
     }
 
-    qsizetype position()
-    {
+    qsizetype position() {
         skipSpaces();
         return m_pos;
     }
-    bool peekAny(QStringView chars)
-    {
+    bool peekAny(QStringView chars) {
         skipSpaces();
         return !atEnd() && chars.contains(m_source[m_pos]);
     }
     QChar take() { return m_source[m_pos++]; }
-    void expect(QChar c)
-    {
+    void expect(QChar c) {
         if (!peekAny(QStringView(&c, 1)))
             fail(QStringLiteral("缺少“%1”").arg(c));
         take();
     }
-    void skipSpaces()
-    {
+    void skipSpaces() {
         while (!atEnd() && m_source[m_pos].isSpace())
             ++m_pos;
     }
     bool atEnd() const { return m_pos >= m_source.size(); }
-    [[noreturn]] void fail(const QString &why) const
-    {
+    [[noreturn]] void fail(const QString &why) const {
         throw ReportError(QStringLiteral("表达式“%1”有误:%2").arg(m_source, why));
     }
 
@@ -201,18 +187,19 @@ private:
     qsizetype m_pos = 0;
 };
 
-double numberOf(const QVariant &value) { return value.toDouble(); }
+double numberOf(const QVariant &value) {
+    return value.toDouble();
+}
 
-void walkNode(const ExpressionNode &node, const std::function<void(const ExpressionNode &)> &visit)
-{
+void walkNode(const ExpressionNode &node,
+              const std::function<void(const ExpressionNode &)> &visit) {
     visit(node);
     for (const NodePtr &operand : node.operands)
         walkNode(*operand, visit);
 }
 
 // The closing bracket that matches the one at `open`, skipping quoted field names.
-qsizetype matchingBracket(const QString &text, qsizetype open)
-{
+qsizetype matchingBracket(const QString &text, qsizetype open) {
     int depth = 0;
     for (qsizetype i = open; i < text.size(); ++i) {
         if (text[i] == u'"') {
@@ -230,22 +217,21 @@ qsizetype matchingBracket(const QString &text, qsizetype open)
 
 } // namespace
 
-Expression Expression::parse(const QString &source)
-{
+Expression Expression::parse(const QString &source) {
     Expression expression;
     expression.m_root = Parser(source).parseAll();
     return expression;
 }
 
-QVariant Expression::evaluate(Scope &scope) const { return print::evaluate(*m_root, scope); }
+QVariant Expression::evaluate(Scope &scope) const {
+    return print::evaluate(*m_root, scope);
+}
 
-void Expression::walk(const std::function<void(const ExpressionNode &)> &visit) const
-{
+void Expression::walk(const std::function<void(const ExpressionNode &)> &visit) const {
     walkNode(*m_root, visit);
 }
 
-QVariant evaluate(const ExpressionNode &node, Scope &scope)
-{
+QVariant evaluate(const ExpressionNode &node, Scope &scope) {
     switch (node.kind) {
     case ExpressionNode::Kind::Number:
         return node.number;
@@ -274,8 +260,7 @@ QVariant evaluate(const ExpressionNode &node, Scope &scope)
     }
 }
 
-Text Text::parse(const QString &source)
-{
+Text Text::parse(const QString &source) {
     Text text;
     qsizetype from = 0;
     while (from < source.size()) {
@@ -294,8 +279,7 @@ Text Text::parse(const QString &source)
     return text;
 }
 
-QString Text::render(Scope &scope, const std::function<QString(const QVariant &)> &format) const
-{
+QString Text::render(Scope &scope, const std::function<QString(const QVariant &)> &format) const {
     QString result;
     for (const Part &part : m_parts) {
         result += part.words;
@@ -305,8 +289,7 @@ QString Text::render(Scope &scope, const std::function<QString(const QVariant &)
     return result;
 }
 
-void Text::walk(const std::function<void(const ExpressionNode &)> &visit) const
-{
+void Text::walk(const std::function<void(const ExpressionNode &)> &visit) const {
     for (const Part &part : m_parts)
         if (part.expression)
             part.expression->walk(visit);

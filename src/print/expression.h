@@ -12,7 +12,7 @@ namespace print {
 
 // A fault in a template: a malformed expression, an unknown dataset or field.
 class ReportError : public std::runtime_error {
-public:
+  public:
     explicit ReportError(const QString &text) : std::runtime_error(text.toStdString()) {}
     QString text() const { return QString::fromStdString(what()); }
 };
@@ -32,7 +32,7 @@ struct ExpressionNode {
 
 // What an expression reads while it is evaluated.
 class Scope {
-public:
+  public:
     virtual ~Scope() = default;
     virtual QVariant field(const QString &dataset, const QString &field) = 0;
     virtual QVariant name(const QString &name) = 0;
@@ -40,7 +40,7 @@ public:
 };
 
 class Expression {
-public:
+  public:
     // Parses the inside of a bracketed expression, e.g. `sum([Query1."a5"])`; throws ReportError.
     static Expression parse(const QString &source);
 
@@ -48,7 +48,7 @@ public:
     // Calls `visit` for every node, outermost first.
     void walk(const std::function<void(const ExpressionNode &)> &visit) const;
 
-private:
+  private:
     std::shared_ptr<const ExpressionNode> m_root;
 };
 
@@ -56,7 +56,7 @@ QVariant evaluate(const ExpressionNode &node, Scope &scope);
 
 // Words mixed with bracketed expressions, as an item's text is written.
 class Text {
-public:
+  public:
     // Throws ReportError on an unbalanced bracket or a malformed expression.
     static Text parse(const QString &source);
 
@@ -64,7 +64,7 @@ public:
     QString render(Scope &scope, const std::function<QString(const QVariant &)> &format) const;
     void walk(const std::function<void(const ExpressionNode &)> &visit) const;
 
-private:
+  private:
     struct Part {
         QString words;
         std::optional<Expression> expression;

@@ -9,7 +9,7 @@ namespace print {
 
 // Open and save file dialogs, behind a seam so tests can supply the file names.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // An empty name when the user cancels; `filters` as QFileDialog takes them.
     virtual QString openFileName(QWidget *parent, const QString &caption,
@@ -25,7 +25,7 @@ public:
 
 // A test double: answers with the given names in order, then as if cancelled.
 class ScriptedFileDialogs : public FileDialogs {
-public:
+  public:
     QString openFileName(QWidget *, const QString &caption, const QString &) override;
     QString saveFileName(QWidget *, const QString &caption, const QString &, QString *) override;
 
@@ -35,12 +35,12 @@ public:
 
 // Installs ScriptedFileDialogs for the lifetime of the guard.
 class ScriptedFileDialogsGuard {
-public:
+  public:
     ScriptedFileDialogsGuard();
     ~ScriptedFileDialogsGuard();
     ScriptedFileDialogs *operator->() { return m_dialogs; }
 
-private:
+  private:
     ScriptedFileDialogs *m_dialogs;
 };
 

@@ -1,4 +1,4 @@
-#include "pagepainter.h"
+#include "print/pagepainter.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -12,15 +12,13 @@ namespace {
 constexpr qreal kPadding = 3; // points between a frame and its text
 
 // A landscape page is named as such, so a printer picks the usual paper turned sideways.
-QPageLayout layoutOf(const PreparedPage &page)
-{
+QPageLayout layoutOf(const PreparedPage &page) {
     const bool landscape = page.size.width() > page.size.height();
     return QPageLayout(QPageSize(landscape ? page.size.transposed() : page.size, QPageSize::Point),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-void paintFrame(QPainter &painter, const PreparedText &box)
-{
+void paintFrame(QPainter &painter, const PreparedText &box) {
     if (box.style.frame == NoSides)
         return;
     QPen pen(Qt::black, box.style.frameWidth);
@@ -39,8 +37,7 @@ void paintFrame(QPainter &painter, const PreparedText &box)
 
 // Page painting runs on devices of any resolution under a scaling transform; a font's point size
 // is taken against the device's resolution, so it is given in page units instead.
-QFont fontFor(const TextStyle &style, const QPainter &painter)
-{
+QFont fontFor(const TextStyle &style, const QPainter &painter) {
     QFont font(style.fontFamily);
     font.setPointSizeF(style.fontSize * 72.0 / painter.device()->logicalDpiY());
     font.setBold(style.bold);
@@ -48,8 +45,7 @@ QFont fontFor(const TextStyle &style, const QPainter &painter)
 }
 
 void paintPages(QPainter &painter, QPagedPaintDevice &device, const PreparedReport &report,
-                const QList<int> &pages)
-{
+                const QList<int> &pages) {
     const qreal scale = device.logicalDpiY() / 72.0;
     bool first = true;
     for (int index : pages) {
@@ -65,8 +61,7 @@ void paintPages(QPainter &painter, QPagedPaintDevice &device, const PreparedRepo
 
 } // namespace
 
-void paintPage(QPainter &painter, const PreparedPage &page, qreal scale)
-{
+void paintPage(QPainter &painter, const PreparedPage &page, qreal scale) {
     painter.save();
     painter.scale(scale, scale);
     for (const PreparedText &box : page.texts) {
@@ -81,8 +76,7 @@ void paintPage(QPainter &painter, const PreparedPage &page, qreal scale)
     painter.restore();
 }
 
-QString writePdf(const PreparedReport &report, const QString &path)
-{
+QString writePdf(const PreparedReport &report, const QString &path) {
     if (report.pages.isEmpty())
         return QStringLiteral("报表没有页");
     QPdfWriter writer(path);
@@ -99,8 +93,7 @@ QString writePdf(const PreparedReport &report, const QString &path)
     return {};
 }
 
-void printPages(QPrinter &printer, const PreparedReport &report, const QList<int> &pages)
-{
+void printPages(QPrinter &printer, const PreparedReport &report, const QList<int> &pages) {
     if (pages.isEmpty())
         return;
     printer.setFullPage(true); // the template places everything from the paper's corner

@@ -1,12 +1,11 @@
-#include "pagerange.h"
+#include "print/pagerange.h"
 
 #include <QRegularExpression>
 #include <set>
 
 namespace print {
 
-std::optional<QList<int>> parsePageRange(const QString &text)
-{
+std::optional<QList<int>> parsePageRange(const QString &text) {
     static const QRegularExpression part(
         QStringLiteral(R"(^\s*(\d{1,5})\s*(?:-\s*(\d{1,5})\s*)?$)"));
     std::set<int> pages;
@@ -24,8 +23,7 @@ std::optional<QList<int>> parsePageRange(const QString &text)
     return QList<int>(pages.begin(), pages.end());
 }
 
-QList<int> choosePages(int pageCount, const PageChoice &choice)
-{
+QList<int> choosePages(int pageCount, const PageChoice &choice) {
     QList<int> numbers;
     switch (choice.range) {
     case PageChoice::Range::All:

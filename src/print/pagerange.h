@@ -15,8 +15,8 @@ struct PageChoice {
     enum class Range { All, Current, Listed };
     enum class Parity { All, Odd, Even };
     Range range = Range::All;
-    int currentPage = 1;  // from 1
-    QList<int> listed;    // from 1, as parsePageRange gives them
+    int currentPage = 1; // from 1
+    QList<int> listed;   // from 1, as parsePageRange gives them
     Parity parity = Parity::All;
 };
 

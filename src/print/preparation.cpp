@@ -1,7 +1,7 @@
-#include "preparation.h"
+#include "print/preparation.h"
 
-#include "displayformat.h"
-#include "expression.h"
+#include "print/displayformat.h"
+#include "print/expression.h"
 
 #include "common/clock.h"
 
@@ -21,12 +21,11 @@ struct Sum {
 };
 
 class Preparation : private Scope {
-public:
+  public:
     Preparation(ReportTemplate design, const QHash<QString, Dataset *> &datasets,
                 const ValueCallback &callback, int totalPages)
         : m_design(std::move(design)), m_datasets(datasets), m_callback(callback),
-          m_totalPages(totalPages)
-    {
+          m_totalPages(totalPages) {
         // The copy shares its lists with the window's template until written to; detach them
         // now, so pointers into it survive a window that changes items during preparation.
         for (ReportPage &page : m_design.pages)
@@ -34,8 +33,7 @@ public:
                 band.items.detach();
     }
 
-    PreparedReport run()
-    {
+    PreparedReport run() {
         runScript();
         for (ReportPage &page : m_design.pages)
             if (page.visible)
@@ -43,9 +41,8 @@ public:
         return m_result;
     }
 
-private:
-    void runScript()
-    {
+  private:
+    void runScript() {
         static const QRegularExpression statement(
             QStringLiteral(R"(^\s*(\w+)\s*\.\s*height\s*:=\s*(.+?)\s*$)"),
             QRegularExpression::UseUnicodePropertiesOption);
@@ -62,8 +59,7 @@ private:
         }
     }
 
-    void walkPage(ReportPage &page)
-    {
+    void walkPage(ReportPage &page) {
         m_page = &page;
         m_pageHeader = bandOfType(BandType::PageHeader);
         m_pageFooter = bandOfType(BandType::PageFooter);
@@ -79,8 +75,7 @@ private:
         endPage();
     }
 
-    void walkRows(Band &data)
-    {
+    void walkRows(Band &data) {
         const QList<Band *> headers = bandsOfType(BandType::GroupHeader);
         const QList<Band *> footers = bandsOfType(BandType::GroupFooter);
         // Footers lie in the reverse order of their headers: the innermost group's comes first.
@@ -117,8 +112,7 @@ private:
         printBand(bandOfType(BandType::MasterFooter));
     }
 
-    void startPage()
-    {
+    void startPage() {
         m_result.pages.append(PreparedPage{m_page->size, {}});
         ++m_pageNumber;
         m_y = m_page->margins.top();
@@ -131,14 +125,12 @@ private:
         }
     }
 
-    void endPage()
-    {
+    void endPage() {
         if (isPrinted(m_pageFooter))
             emitBand(*m_pageFooter, m_footerTop);
     }
 
-    void printBand(Band *band)
-    {
+    void printBand(Band *band) {
         if (!isPrinted(band))
             return;
         if (m_pageHasBands && m_y + band->height > m_footerTop) {
@@ -151,8 +143,7 @@ private:
     }
 
     // Asks the window first, since its answers may change any item of the band for this row.
-    void emitBand(Band &band, qreal y)
-    {
+    void emitBand(Band &band, qreal y) {
         m_band = &band;
         m_answers.clear();
         for (const TextItem &item : band.items)
@@ -167,8 +158,7 @@ private:
             sum.total = 0;
     }
 
-    void emitItem(const Band &band, const TextItem &item, qreal y)
-    {
+    void emitItem(const Band &band, const TextItem &item, qreal y) {
         QRectF rect = item.rect.translated(0, y);
         // Cells as deep as the band follow it when the window or the script resizes the band.
         if (qAbs(item.rect.bottom() - band.designHeight) < 0.5)
@@ -180,8 +170,7 @@ private:
         m_result.pages.last().texts.append(PreparedText{rect, shown, item.style});
     }
 
-    void collectSums()
-    {
+    void collectSums() {
         m_sums.clear();
         for (Band &band : m_page->bands)
             for (const TextItem &item : band.items)
@@ -191,23 +180,20 @@ private:
                 });
     }
 
-    void addRowToSums()
-    {
+    void addRowToSums() {
         for (auto &sums : m_sums)
             for (Sum &sum : sums)
                 sum.total += print::evaluate(*sum.argument, *this).toDouble();
     }
 
-    Dataset *dataset(const QString &name) const
-    {
+    Dataset *dataset(const QString &name) const {
         Dataset *data = m_datasets.value(name.toLower());
         if (!data)
             throw ReportError(QStringLiteral("没有数据集“%1”").arg(name));
         return data;
     }
 
-    QVariant field(const QString &dataset, const QString &field) override
-    {
+    QVariant field(const QString &dataset, const QString &field) override {
         Dataset *data = this->dataset(dataset);
         const int index = data->fieldIndex(field);
         if (index < 0)
@@ -215,8 +201,7 @@ private:
         return data->value(index);
     }
 
-    QVariant name(const QString &name) override
-    {
+    QVariant name(const QString &name) override {
         if (name.compare(kPage, Qt::CaseInsensitive) == 0)
             return m_pageNumber;
         if (name.compare(kTotalPages, Qt::CaseInsensitive) == 0)
@@ -237,8 +222,7 @@ private:
         return answer;
     }
 
-    QVariant aggregate(const QString &function, const ExpressionNode &argument) override
-    {
+    QVariant aggregate(const QString &function, const ExpressionNode &argument) override {
         Q_UNUSED(function); // sum is the only aggregate
         const auto sums = m_sums.constFind(m_band);
         if (sums != m_sums.constEnd())
@@ -249,14 +233,12 @@ private:
 
     bool isPrinted(const Band *band) const { return band && band->visible; }
 
-    Band *bandOfType(BandType type) const
-    {
+    Band *bandOfType(BandType type) const {
         const QList<Band *> bands = bandsOfType(type);
         return bands.isEmpty() ? nullptr : bands.first();
     }
 
-    QList<Band *> bandsOfType(BandType type) const
-    {
+    QList<Band *> bandsOfType(BandType type) const {
         QList<Band *> bands;
         for (Band &band : m_page->bands)
             if (band.type == type)
@@ -264,16 +246,14 @@ private:
         return bands;
     }
 
-    const Text &text(const QString &source)
-    {
+    const Text &text(const QString &source) {
         auto found = m_texts.find(source);
         if (found == m_texts.end())
             found = m_texts.insert(source, Text::parse(source));
         return *found;
     }
 
-    const Expression &expression(const QString &source)
-    {
+    const Expression &expression(const QString &source) {
         auto found = m_expressions.find(source);
         if (found == m_expressions.end())
             found = m_expressions.insert(source, Expression::parse(source));
@@ -305,13 +285,11 @@ private:
 } // namespace
 
 PreparedReport preparePages(ReportTemplate design, const QHash<QString, Dataset *> &datasets,
-                            const ValueCallback &callback, int totalPages)
-{
+                            const ValueCallback &callback, int totalPages) {
     return Preparation(std::move(design), datasets, callback, totalPages).run();
 }
 
-bool showsPageCount(const ReportTemplate &design)
-{
+bool showsPageCount(const ReportTemplate &design) {
     for (const ReportPage &page : design.pages)
         for (const Band &band : page.bands)
             for (const TextItem &item : band.items)

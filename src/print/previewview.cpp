@@ -1,6 +1,6 @@
-#include "previewview.h"
+#include "print/previewview.h"
 
-#include "pagepainter.h"
+#include "print/pagepainter.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -11,15 +11,13 @@ namespace print {
 
 // The paper itself, drawn by the one page painter.
 class PreviewView::Sheet : public QWidget {
-public:
-    explicit Sheet(PreviewView *view) : QWidget(view), m_view(view)
-    {
+  public:
+    explicit Sheet(PreviewView *view) : QWidget(view), m_view(view) {
         setCursor(Qt::OpenHandCursor);
     }
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
+  protected:
+    void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -28,15 +26,13 @@ protected:
             paintPage(painter, m_view->m_report.pages[m_view->m_page], m_view->scale());
     }
 
-private:
+  private:
     PreviewView *m_view;
 };
 
-PreviewView::PreviewView(QWidget *parent) : QScrollArea(parent), m_sheet(new Sheet(this))
-{
+PreviewView::PreviewView(QWidget *parent) : QScrollArea(parent), m_sheet(new Sheet(this)) {
     setObjectName(QStringLiteral("frPreview1"));
-    setToolTip(QStringLiteral(
-        "按住鼠标左键并移动可以移动页面,点击鼠标右键可以设置显示比例."));
+    setToolTip(QStringLiteral("按住鼠标左键并移动可以移动页面,点击鼠标右键可以设置显示比例."));
     setBackgroundRole(QPalette::Dark);
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::StrongFocus);
@@ -44,16 +40,14 @@ PreviewView::PreviewView(QWidget *parent) : QScrollArea(parent), m_sheet(new She
     m_sheet->installEventFilter(this);
 }
 
-void PreviewView::setReport(const PreparedReport &report)
-{
+void PreviewView::setReport(const PreparedReport &report) {
     m_report = report;
     m_page = 0;
     resizeSheet();
     emit pageChanged(m_page);
 }
 
-void PreviewView::showPage(int page)
-{
+void PreviewView::showPage(int page) {
     const int wanted = qBound(0, page, qMax(0, pageCount() - 1));
     if (wanted == m_page)
         return;
@@ -62,16 +56,14 @@ void PreviewView::showPage(int page)
     emit pageChanged(m_page);
 }
 
-void PreviewView::setZoom(int percent)
-{
+void PreviewView::setZoom(int percent) {
     m_fitting = false;
     m_zoom = qMax(1, percent);
     resizeSheet();
     emit zoomChanged(m_zoom);
 }
 
-void PreviewView::fitToWindow()
-{
+void PreviewView::fitToWindow() {
     if (pageCount() > 0) {
         const QSizeF paper = m_report.pages[m_page].size * (logicalDpiX() / 72.0);
         const QSize room = viewport()->size() - QSize(16, 16);
@@ -83,17 +75,17 @@ void PreviewView::fitToWindow()
     emit zoomChanged(m_zoom);
 }
 
-qreal PreviewView::scale() const { return m_zoom / 100.0 * logicalDpiX() / 72.0; }
+qreal PreviewView::scale() const {
+    return m_zoom / 100.0 * logicalDpiX() / 72.0;
+}
 
-void PreviewView::resizeSheet()
-{
+void PreviewView::resizeSheet() {
     const QSizeF paper = pageCount() > 0 ? m_report.pages[m_page].size : QSizeF();
     m_sheet->resize((paper * scale()).toSize());
     m_sheet->update();
 }
 
-void PreviewView::keyPressEvent(QKeyEvent *event)
-{
+void PreviewView::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_PageDown:
         showPage(m_page + 1);
@@ -112,8 +104,7 @@ void PreviewView::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void PreviewView::contextMenuEvent(QContextMenuEvent *event)
-{
+void PreviewView::contextMenuEvent(QContextMenuEvent *event) {
     QMenu menu(this);
     for (int percent : {50, 75, 100, 150, 200})
         menu.addAction(QStringLiteral("%1%").arg(percent), this,
@@ -122,16 +113,14 @@ void PreviewView::contextMenuEvent(QContextMenuEvent *event)
     menu.exec(event->globalPos());
 }
 
-void PreviewView::resizeEvent(QResizeEvent *event)
-{
+void PreviewView::resizeEvent(QResizeEvent *event) {
     QScrollArea::resizeEvent(event);
     if (m_fitting)
         fitToWindow();
 }
 
 // Dragging the paper moves it within the view.
-bool PreviewView::eventFilter(QObject *watched, QEvent *event)
-{
+bool PreviewView::eventFilter(QObject *watched, QEvent *event) {
     if (watched != m_sheet)
         return QScrollArea::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {

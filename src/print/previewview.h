@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prepared.h"
+#include "print/prepared.h"
 
 #include <QScrollArea>
 
@@ -10,7 +10,7 @@ namespace print {
 // the page, the right button offers zoom choices; Page Up, Page Down, Home and End turn pages.
 class PreviewView : public QScrollArea {
     Q_OBJECT
-public:
+  public:
     explicit PreviewView(QWidget *parent = nullptr);
 
     void setReport(const PreparedReport &report);
@@ -24,17 +24,17 @@ public:
     void setZoom(int percent);
     void fitToWindow(); // the whole page in view
 
-signals:
+  signals:
     void pageChanged(int page);
     void zoomChanged(int percent);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     qreal scale() const; // device pixels per point
     void resizeSheet();
 

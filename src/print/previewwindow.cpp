@@ -1,10 +1,10 @@
-#include "previewwindow.h"
+#include "print/previewwindow.h"
 
-#include "filedialogs.h"
-#include "pagepainter.h"
-#include "previewview.h"
-#include "printing.h"
-#include "reportfile.h"
+#include "print/filedialogs.h"
+#include "print/pagepainter.h"
+#include "print/previewview.h"
+#include "print/printing.h"
+#include "print/reportfile.h"
 
 #include "common/messages.h"
 
@@ -28,21 +28,23 @@ const QString kPdfFilter = QStringLiteral("PDF 文件 (*.pdf)");
 
 } // namespace
 
-PreviewWindow::PreviewWindow(QWidget *parent) : QDialog(parent), m_view(new PreviewView)
-{
+PreviewWindow::PreviewWindow(QWidget *parent) : QDialog(parent), m_view(new PreviewView) {
     setObjectName(QStringLiteral("preview1"));
     setWindowTitle(QStringLiteral("岚岳软件开发中心通用预览窗口"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setWindowState(Qt::WindowMaximized);
 
     m_first = addButton("SpeedBut2", QStringLiteral("首页(&1)"), QStringLiteral("显示第一页报表"));
-    m_previous = addButton("SpeedBut1", QStringLiteral("上一页(&2)"), QStringLiteral("显示上一页报表"));
+    m_previous =
+        addButton("SpeedBut1", QStringLiteral("上一页(&2)"), QStringLiteral("显示上一页报表"));
     m_next = addButton("SpeedBut3", QStringLiteral("下一页(&3)"), QStringLiteral("显示下一页报表"));
     m_last = addButton("SpeedBut4", QStringLiteral("尾页(&4)"), QStringLiteral("显示最后一页报表"));
     m_zoomIn = addButton("SpeedBut5", QStringLiteral("放大(&5)"), QStringLiteral("放大当页报表"));
     m_zoomOut = addButton("SpeedBut6", QStringLiteral("缩小(&6)"), QStringLiteral("缩小当页报表"));
-    auto *open = addButton("BitBtn1", QStringLiteral("打开报表(&O)"), QStringLiteral("打开报表文件"));
-    auto *save = addButton("BitBtn2", QStringLiteral("保存报表(&S)"), QStringLiteral("保存当前报表到文件"));
+    auto *open =
+        addButton("BitBtn1", QStringLiteral("打开报表(&O)"), QStringLiteral("打开报表文件"));
+    auto *save =
+        addButton("BitBtn2", QStringLiteral("保存报表(&S)"), QStringLiteral("保存当前报表到文件"));
     auto *print = addButton("BitBtn3", QStringLiteral("打印(&P)"), QStringLiteral("打印当前报表"));
     auto *close = addButton("BitBtn4", QStringLiteral("返回(&X)"), QStringLiteral("返回"));
     print->hide();
@@ -56,13 +58,13 @@ PreviewWindow::PreviewWindow(QWidget *parent) : QDialog(parent), m_view(new Prev
             [this] { m_view->showPage(m_view->pageCount() - 1); });
     connect(m_zoomIn, &QPushButton::clicked, this,
             [this] { m_view->setZoom(m_view->zoom() + kZoomStep); });
-    connect(m_zoomOut, &QPushButton::clicked, this, [this] {
-        m_view->setZoom(qMax(kSmallestZoom, m_view->zoom() - kZoomStep));
-    });
+    connect(m_zoomOut, &QPushButton::clicked, this,
+            [this] { m_view->setZoom(qMax(kSmallestZoom, m_view->zoom() - kZoomStep)); });
     connect(open, &QPushButton::clicked, this, &PreviewWindow::openReport);
     connect(save, &QPushButton::clicked, this, &PreviewWindow::saveReport);
     connect(print, &QPushButton::clicked, this, [this] {
-        printWithDialog(m_view->report(), m_view->currentPage() + 1, [] {}, this);
+        printWithDialog(
+            m_view->report(), m_view->currentPage() + 1, [] {}, this);
         accept();
     });
     connect(close, &QPushButton::clicked, this, &PreviewWindow::reject);
@@ -89,8 +91,7 @@ PreviewWindow::PreviewWindow(QWidget *parent) : QDialog(parent), m_view(new Prev
 }
 
 QPushButton *PreviewWindow::addButton(const char *name, const QString &caption,
-                                      const QString &hint)
-{
+                                      const QString &hint) {
     auto *button = new QPushButton(caption);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(hint);
@@ -100,31 +101,27 @@ QPushButton *PreviewWindow::addButton(const char *name, const QString &caption,
     return button;
 }
 
-void PreviewWindow::setReport(const PreparedReport &report)
-{
+void PreviewWindow::setReport(const PreparedReport &report) {
     m_view->setReport(report);
     if (isVisible())
         m_view->fitToWindow();
 }
 
-void PreviewWindow::showEvent(QShowEvent *event)
-{
+void PreviewWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     updatePageButtons();
     m_view->fitToWindow();
 }
 
 // Hints show at once, without the usual delay.
-bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
-{
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Enter)
         if (auto *widget = qobject_cast<QWidget *>(watched))
             QToolTip::showText(QCursor::pos(), widget->toolTip(), widget);
     return QDialog::eventFilter(watched, event);
 }
 
-void PreviewWindow::updatePageButtons()
-{
+void PreviewWindow::updatePageButtons() {
     const bool atFirst = m_view->currentPage() <= 0;
     const bool atLast = m_view->currentPage() >= m_view->pageCount() - 1;
     m_first->setEnabled(!atFirst);
@@ -133,8 +130,7 @@ void PreviewWindow::updatePageButtons()
     m_last->setEnabled(!atLast);
 }
 
-void PreviewWindow::openReport()
-{
+void PreviewWindow::openReport() {
     const QString path =
         FileDialogs::current().openFileName(this, QStringLiteral("打开报表"), kReportFilter);
     if (path.isEmpty())
@@ -146,8 +142,7 @@ void PreviewWindow::openReport()
         common::Messages::current().error(error);
 }
 
-void PreviewWindow::saveReport()
-{
+void PreviewWindow::saveReport() {
     QString filter;
     QString path = FileDialogs::current().saveFileName(
         this, QStringLiteral("保存报表"), kReportFilter + QStringLiteral(";;") + kPdfFilter,

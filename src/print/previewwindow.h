@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prepared.h"
+#include "print/prepared.h"
 
 #include <QDialog>
 
@@ -14,18 +14,18 @@ class PreviewView;
 // points down to 20 %, opening and saving prepared reports (also as PDF).
 class PreviewWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit PreviewWindow(QWidget *parent = nullptr);
 
     // Shows the prepared pages from the first one.
     void setReport(const PreparedReport &report);
     PreviewView *view() const { return m_view; }
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     QPushButton *addButton(const char *name, const QString &caption, const QString &hint);
     void updatePageButtons();
     void zoomOut();

@@ -1,6 +1,6 @@
-#include "printdialog.h"
+#include "print/printdialog.h"
 
-#include "pagerange.h"
+#include "print/pagerange.h"
 
 #include "common/messages.h"
 
@@ -17,8 +17,7 @@
 namespace print {
 namespace {
 
-template <typename Widget> Widget *named(Widget *widget, const char *name)
-{
+template <typename Widget> Widget *named(Widget *widget, const char *name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
@@ -28,14 +27,14 @@ template <typename Widget> Widget *named(Widget *widget, const char *name)
 PrintDialog::PrintDialog(int pageCount, int currentPage, std::function<void()> preview,
                          QWidget *parent)
     : QDialog(parent), m_pageCount(pageCount), m_currentPage(currentPage),
-      m_preview(std::move(preview))
-{
+      m_preview(std::move(preview)) {
     setObjectName(QStringLiteral("PrintDialog"));
     setWindowTitle(QStringLiteral("打印"));
 
     auto *parityLabel = new QLabel(QStringLiteral("打印(&L)"));
     m_parity = named(new QComboBox, "parityBox");
-    m_parity->addItems({QStringLiteral("全部"), QStringLiteral("奇数页"), QStringLiteral("偶数页")});
+    m_parity->addItems(
+        {QStringLiteral("全部"), QStringLiteral("奇数页"), QStringLiteral("偶数页")});
     parityLabel->setBuddy(m_parity);
 
     auto *print = named(new QPushButton(QStringLiteral("打印(&P)")), "printButton");
@@ -65,8 +64,7 @@ PrintDialog::PrintDialog(int pageCount, int currentPage, std::function<void()> p
     print->setFocus();
 }
 
-QWidget *PrintDialog::printerGroup()
-{
+QWidget *PrintDialog::printerGroup() {
     auto *group = new QGroupBox(QStringLiteral("请选择打印机"));
     auto *label = new QLabel(QStringLiteral("名称(&N)"));
     m_printer = named(new QComboBox, "printerBox");
@@ -84,8 +82,7 @@ QWidget *PrintDialog::printerGroup()
     return group;
 }
 
-QWidget *PrintDialog::rangeGroup()
-{
+QWidget *PrintDialog::rangeGroup() {
     auto *group = new QGroupBox(QStringLiteral("页范围"));
     m_allPages = named(new QRadioButton(QStringLiteral("全部(&A)")), "allPagesButton");
     m_currentPageButton =
@@ -94,21 +91,21 @@ QWidget *PrintDialog::rangeGroup()
     m_rangeEdit = named(new QLineEdit, "rangeEdit");
     m_allPages->setChecked(true);
     // Typing a range means printing it.
-    connect(m_rangeEdit, &QLineEdit::textEdited, m_listedPages, [this] {
-        m_listedPages->setChecked(true);
-    });
+    connect(m_rangeEdit, &QLineEdit::textEdited, m_listedPages,
+            [this] { m_listedPages->setChecked(true); });
     auto *layout = new QGridLayout(group);
     layout->addWidget(m_allPages, 0, 0, 1, 2);
     layout->addWidget(m_currentPageButton, 1, 0, 1, 2);
     layout->addWidget(m_listedPages, 2, 0);
     layout->addWidget(m_rangeEdit, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("输入页号或页范围,逗号分隔.例如:1,3,5-12.")), 3, 0, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("上例说明打印第1页,第3页,第5页至第12页共10页")), 4, 0, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("输入页号或页范围,逗号分隔.例如:1,3,5-12.")), 3, 0,
+                      1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("上例说明打印第1页,第3页,第5页至第12页共10页")), 4,
+                      0, 1, 2);
     return group;
 }
 
-QWidget *PrintDialog::copiesGroup()
-{
+QWidget *PrintDialog::copiesGroup() {
     auto *group = new QGroupBox(QStringLiteral("打印份数"));
     m_copies = named(new QSpinBox, "copiesBox");
     m_copies->setRange(1, 999);
@@ -123,8 +120,7 @@ QWidget *PrintDialog::copiesGroup()
     return group;
 }
 
-void PrintDialog::accept()
-{
+void PrintDialog::accept() {
     PageChoice choice;
     choice.currentPage = m_currentPage;
     choice.parity = PageChoice::Parity(m_parity->currentIndex());

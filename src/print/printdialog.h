@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printers.h"
+#include "print/printers.h"
 
 #include <QDialog>
 #include <functional>
@@ -17,14 +17,14 @@ namespace print {
 // through `preview` and then closes the dialog without printing.
 class PrintDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     PrintDialog(int pageCount, int currentPage, std::function<void()> preview,
                 QWidget *parent = nullptr);
 
     // The job the user asked for; meaningful once the dialog is accepted.
     PrintJob job() const { return m_job; }
 
-private:
+  private:
     QWidget *printerGroup();
     QWidget *rangeGroup();
     QWidget *copiesGroup();

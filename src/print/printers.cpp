@@ -1,6 +1,6 @@
-#include "printers.h"
+#include "print/printers.h"
 
-#include "pagepainter.h"
+#include "print/pagepainter.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -10,19 +10,17 @@ namespace print {
 namespace {
 
 class SystemPrinters : public Printers {
-public:
+  public:
     QStringList names() const override { return QPrinterInfo::availablePrinterNames(); }
     QString defaultName() const override { return QPrinterInfo::defaultPrinterName(); }
 
     // Settings chosen in the properties are kept for the next print on that printer.
-    void showProperties(const QString &printer, QWidget *parent) override
-    {
+    void showProperties(const QString &printer, QWidget *parent) override {
         QPageSetupDialog dialog(&printerNamed(printer), parent);
         dialog.exec();
     }
 
-    QString print(const PreparedReport &report, const PrintJob &job) override
-    {
+    QString print(const PreparedReport &report, const PrintJob &job) override {
         QPrinter &printer = printerNamed(job.printer);
         printer.setCopyCount(job.copies);
         printer.setCollateCopies(job.collate);
@@ -32,9 +30,8 @@ public:
                    : QString();
     }
 
-private:
-    QPrinter &printerNamed(const QString &name)
-    {
+  private:
+    QPrinter &printerNamed(const QString &name) {
         if (!m_printer || m_printer->printerName() != name) {
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             m_printer->setPrinterName(name);
@@ -45,35 +42,35 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-std::unique_ptr<Printers> &slot()
-{
+std::unique_ptr<Printers> &slot() {
     static std::unique_ptr<Printers> printers = std::make_unique<SystemPrinters>();
     return printers;
 }
 
 } // namespace
 
-Printers &Printers::current() { return *slot(); }
+Printers &Printers::current() {
+    return *slot();
+}
 
-void Printers::install(std::unique_ptr<Printers> printers)
-{
+void Printers::install(std::unique_ptr<Printers> printers) {
     slot() = printers ? std::move(printers) : std::make_unique<SystemPrinters>();
 }
 
-QString FakePrinters::print(const PreparedReport &, const PrintJob &job)
-{
+QString FakePrinters::print(const PreparedReport &, const PrintJob &job) {
     jobs << job;
     return {};
 }
 
-FakePrintersGuard::FakePrintersGuard(QStringList installed)
-{
+FakePrintersGuard::FakePrintersGuard(QStringList installed) {
     auto printers = std::make_unique<FakePrinters>();
     printers->installed = std::move(installed);
     m_printers = printers.get();
     Printers::install(std::move(printers));
 }
 
-FakePrintersGuard::~FakePrintersGuard() { Printers::install(nullptr); }
+FakePrintersGuard::~FakePrintersGuard() {
+    Printers::install(nullptr);
+}
 
 } // namespace print

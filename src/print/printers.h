@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prepared.h"
+#include "print/prepared.h"
 
 #include <QStringList>
 #include <memory>
@@ -19,7 +19,7 @@ struct PrintJob {
 
 // The installed printers, behind a seam so tests run without any.
 class Printers {
-public:
+  public:
     virtual ~Printers() = default;
     virtual QStringList names() const = 0;
     virtual QString defaultName() const = 0;
@@ -34,7 +34,7 @@ public:
 
 // A test double: the printers a test names, and a record of what was asked of them.
 class FakePrinters : public Printers {
-public:
+  public:
     QStringList names() const override { return installed; }
     QString defaultName() const override { return installed.value(0); }
     void showProperties(const QString &printer, QWidget *) override { propertiesShown << printer; }
@@ -47,12 +47,12 @@ public:
 
 // Installs FakePrinters for the lifetime of the guard.
 class FakePrintersGuard {
-public:
+  public:
     explicit FakePrintersGuard(QStringList installed = {});
     ~FakePrintersGuard();
     FakePrinters *operator->() { return m_printers; }
 
-private:
+  private:
     FakePrinters *m_printers;
 };
 

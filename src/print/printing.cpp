@@ -1,25 +1,23 @@
-#include "printing.h"
+#include "print/printing.h"
 
-#include "printdialog.h"
-#include "printers.h"
+#include "print/printdialog.h"
+#include "print/printers.h"
 
 #include "common/messages.h"
 #include "common/modal.h"
 
 namespace print {
 
-bool havePrinter()
-{
+bool havePrinter() {
     if (!Printers::current().names().isEmpty())
         return true;
-    common::Messages::current().remind(
-        QStringLiteral("没有安装打印机,无法打印.您可以在预览窗口中查看报表,或把报表保存为PDF文件."));
+    common::Messages::current().remind(QStringLiteral(
+        "没有安装打印机,无法打印.您可以在预览窗口中查看报表,或把报表保存为PDF文件."));
     return false;
 }
 
 void printWithDialog(const PreparedReport &report, int currentPage,
-                     const std::function<void()> &preview, QWidget *parent)
-{
+                     const std::function<void()> &preview, QWidget *parent) {
     if (!havePrinter())
         return;
     PrintDialog dialog(int(report.pages.size()), currentPage, preview, parent);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prepared.h"
+#include "print/prepared.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "printsequence.h"
+#include "print/printsequence.h"
 
-#include "previewwindow.h"
-#include "printing.h"
+#include "print/previewwindow.h"
+#include "print/printing.h"
 
 #include "common/messages.h"
 #include "common/modal.h"
@@ -13,28 +13,25 @@ namespace {
 
 // Keeps the window's grid still while the report walks the rows it shows.
 class DetachedGrid {
-public:
-    explicit DetachedGrid(QWidget *grid) : m_grid(grid)
-    {
+  public:
+    explicit DetachedGrid(QWidget *grid) : m_grid(grid) {
         if (m_grid)
             m_grid->setUpdatesEnabled(false);
     }
-    ~DetachedGrid()
-    {
+    ~DetachedGrid() {
         if (m_grid)
             m_grid->setUpdatesEnabled(true);
     }
     DetachedGrid(const DetachedGrid &) = delete;
     DetachedGrid &operator=(const DetachedGrid &) = delete;
 
-private:
+  private:
     QWidget *m_grid;
 };
 
 } // namespace
 
-bool runPrintSequence(Report &report, const PrintRequest &request)
-{
+bool runPrintSequence(Report &report, const PrintRequest &request) {
     // A template that walks no rows (or could not be read) goes on to preparation, which
     // prints it once or says what is wrong with it.
     const Dataset *rows = report.masterDataset();
@@ -52,7 +49,8 @@ bool runPrintSequence(Report &report, const PrintRequest &request)
     PreviewWindow preview(request.window);
     preview.setReport(*prepared);
     if (havePrinter())
-        printWithDialog(*prepared, 1, [&preview] { common::runModal(preview); }, request.window);
+        printWithDialog(
+            *prepared, 1, [&preview] { common::runModal(preview); }, request.window);
     else
         common::runModal(preview);
     return true;

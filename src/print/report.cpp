@@ -1,26 +1,23 @@
-#include "report.h"
+#include "print/report.h"
 
-#include "expression.h"
-#include "preparation.h"
-#include "templateloader.h"
+#include "print/expression.h"
+#include "print/preparation.h"
+#include "print/templateloader.h"
 
 namespace print {
 
 Report::Report(ReportTemplate design) : m_design(std::move(design)) {}
 
-Report::Report(const QString &templatePath)
-{
+Report::Report(const QString &templatePath) {
     if (auto loaded = loadTemplate(templatePath, &m_loadError))
         m_design = std::move(*loaded);
 }
 
-void Report::setDataset(const QString &name, std::unique_ptr<Dataset> dataset)
-{
+void Report::setDataset(const QString &name, std::unique_ptr<Dataset> dataset) {
     m_datasets[name.toLower()] = std::move(dataset);
 }
 
-Dataset *Report::masterDataset() const
-{
+Dataset *Report::masterDataset() const {
     for (const ReportPage &page : m_design.pages) {
         if (!page.visible)
             continue;
@@ -35,8 +32,7 @@ Dataset *Report::masterDataset() const
     return nullptr;
 }
 
-std::optional<PreparedReport> Report::prepare(QString *error)
-{
+std::optional<PreparedReport> Report::prepare(QString *error) {
     if (!m_loadError.isEmpty()) {
         if (error)
             *error = m_loadError;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dataset.h"
-#include "prepared.h"
-#include "template.h"
+#include "print/dataset.h"
+#include "print/prepared.h"
+#include "print/template.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ using ValueCallback =
 
 // A template with the datasets and the value callback of the window that prints it.
 class Report {
-public:
+  public:
     explicit Report(ReportTemplate design);
     // Loads a template file; a file that cannot be read makes prepare() fail with the reason.
     explicit Report(const QString &templatePath);
@@ -36,7 +36,7 @@ public:
     // Builds the pages, twice when a text shows the page count; nullopt and the reason on failure.
     std::optional<PreparedReport> prepare(QString *error = nullptr);
 
-private:
+  private:
     ReportTemplate m_design;
     QString m_loadError;
     std::map<QString, std::unique_ptr<Dataset>> m_datasets; // by lower-case name

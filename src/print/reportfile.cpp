@@ -1,4 +1,4 @@
-#include "reportfile.h"
+#include "print/reportfile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -13,14 +13,12 @@ constexpr quint16 kVersion = 1;
 } // namespace
 
 // In the namespace of the types, where the list streaming operators look for them.
-static QDataStream &operator<<(QDataStream &out, const TextStyle &style)
-{
+static QDataStream &operator<<(QDataStream &out, const TextStyle &style) {
     return out << style.fontFamily << style.fontSize << style.bold << int(style.alignment)
                << style.frame << style.frameWidth;
 }
 
-static QDataStream &operator>>(QDataStream &in, TextStyle &style)
-{
+static QDataStream &operator>>(QDataStream &in, TextStyle &style) {
     int alignment = 0;
     in >> style.fontFamily >> style.fontSize >> style.bold >> alignment >> style.frame >>
         style.frameWidth;
@@ -28,28 +26,23 @@ static QDataStream &operator>>(QDataStream &in, TextStyle &style)
     return in;
 }
 
-static QDataStream &operator<<(QDataStream &out, const PreparedText &box)
-{
+static QDataStream &operator<<(QDataStream &out, const PreparedText &box) {
     return out << box.rect << box.text << box.style;
 }
 
-static QDataStream &operator>>(QDataStream &in, PreparedText &box)
-{
+static QDataStream &operator>>(QDataStream &in, PreparedText &box) {
     return in >> box.rect >> box.text >> box.style;
 }
 
-static QDataStream &operator<<(QDataStream &out, const PreparedPage &page)
-{
+static QDataStream &operator<<(QDataStream &out, const PreparedPage &page) {
     return out << page.size << page.texts;
 }
 
-static QDataStream &operator>>(QDataStream &in, PreparedPage &page)
-{
+static QDataStream &operator>>(QDataStream &in, PreparedPage &page) {
     return in >> page.size >> page.texts;
 }
 
-bool saveReport(const PreparedReport &report, const QString &path, QString *error)
-{
+bool saveReport(const PreparedReport &report, const QString &path, QString *error) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         QDataStream out(&file);
@@ -62,8 +55,7 @@ bool saveReport(const PreparedReport &report, const QString &path, QString *erro
     return false;
 }
 
-std::optional<PreparedReport> loadReport(const QString &path, QString *error)
-{
+std::optional<PreparedReport> loadReport(const QString &path, QString *error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("无法打开报表文件“%1”:%2").arg(path, file.errorString());

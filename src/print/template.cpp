@@ -1,25 +1,22 @@
-#include "template.h"
+#include "print/template.h"
 
 namespace print {
 namespace {
 
-bool sameName(const QString &a, const QString &b)
-{
+bool sameName(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-ReportPage *ReportTemplate::page(const QString &name)
-{
+ReportPage *ReportTemplate::page(const QString &name) {
     for (ReportPage &page : pages)
         if (sameName(page.name, name))
             return &page;
     return nullptr;
 }
 
-Band *ReportTemplate::band(const QString &name)
-{
+Band *ReportTemplate::band(const QString &name) {
     for (ReportPage &page : pages)
         for (Band &band : page.bands)
             if (sameName(band.name, name))
@@ -27,8 +24,7 @@ Band *ReportTemplate::band(const QString &name)
     return nullptr;
 }
 
-TextItem *ReportTemplate::item(const QString &name)
-{
+TextItem *ReportTemplate::item(const QString &name) {
     for (ReportPage &page : pages)
         for (Band &band : page.bands)
             for (TextItem &item : band.items)
@@ -37,8 +33,7 @@ TextItem *ReportTemplate::item(const QString &name)
     return nullptr;
 }
 
-const Variable *ReportTemplate::variable(const QString &name) const
-{
+const Variable *ReportTemplate::variable(const QString &name) const {
     for (const Variable &variable : variables)
         if (sameName(variable.name, name))
             return &variable;

@@ -1,6 +1,6 @@
-#include "templateloader.h"
+#include "print/templateloader.h"
 
-#include "expression.h"
+#include "print/expression.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -17,8 +17,7 @@ struct PlacedBand {
     Band band;
 };
 
-BandType bandType(const QString &name)
-{
+BandType bandType(const QString &name) {
     static const QHash<QString, BandType> types{
         {QStringLiteral("pageHeader"), BandType::PageHeader},
         {QStringLiteral("pageFooter"), BandType::PageFooter},
@@ -34,8 +33,7 @@ BandType bandType(const QString &name)
     return *found;
 }
 
-QRectF rectOf(const QJsonValue &value)
-{
+QRectF rectOf(const QJsonValue &value) {
     const QJsonArray numbers = value.toArray();
     if (numbers.size() != 4)
         throw ReportError(QStringLiteral("矩形须有四个数:左、上、宽、高"));
@@ -43,8 +41,7 @@ QRectF rectOf(const QJsonValue &value)
             numbers[3].toDouble()};
 }
 
-int frameOf(const QJsonValue &value)
-{
+int frameOf(const QJsonValue &value) {
     static const QHash<QString, int> sides{{QStringLiteral("all"), AllSides},
                                            {QStringLiteral("left"), LeftSide},
                                            {QStringLiteral("top"), TopSide},
@@ -58,8 +55,7 @@ int frameOf(const QJsonValue &value)
     return frame;
 }
 
-Qt::Alignment alignmentOf(const QJsonObject &object)
-{
+Qt::Alignment alignmentOf(const QJsonObject &object) {
     static const QHash<QString, Qt::Alignment> horizontal{
         {QStringLiteral("left"), Qt::AlignLeft},
         {QStringLiteral("center"), Qt::AlignHCenter},
@@ -72,8 +68,7 @@ Qt::Alignment alignmentOf(const QJsonObject &object)
            vertical.value(object[u"valign"].toString(), Qt::AlignVCenter);
 }
 
-QString textOf(const QJsonValue &value)
-{
+QString textOf(const QJsonValue &value) {
     if (!value.isArray())
         return value.toString();
     QStringList lines;
@@ -82,8 +77,7 @@ QString textOf(const QJsonValue &value)
     return lines.join(u'\n');
 }
 
-TextItem itemOf(const QJsonObject &object)
-{
+TextItem itemOf(const QJsonObject &object) {
     TextItem item;
     item.name = object[u"name"].toString();
     item.rect = rectOf(object[u"rect"]);
@@ -107,8 +101,7 @@ TextItem itemOf(const QJsonObject &object)
     return item;
 }
 
-PlacedBand bandOf(const QJsonObject &object)
-{
+PlacedBand bandOf(const QJsonObject &object) {
     PlacedBand placed;
     placed.top = object[u"top"].toDouble();
     Band &band = placed.band;
@@ -121,8 +114,7 @@ PlacedBand bandOf(const QJsonObject &object)
     return placed;
 }
 
-void placeItem(QList<PlacedBand> &bands, TextItem item)
-{
+void placeItem(QList<PlacedBand> &bands, TextItem item) {
     for (PlacedBand &placed : bands) {
         const qreal offset = item.rect.top() - placed.top;
         if (offset >= 0 && offset < placed.band.designHeight) {
@@ -133,16 +125,15 @@ void placeItem(QList<PlacedBand> &bands, TextItem item)
     }
 }
 
-ReportPage pageOf(const QJsonObject &object)
-{
+ReportPage pageOf(const QJsonObject &object) {
     ReportPage page;
     page.name = object[u"name"].toString();
     const bool landscape = object[u"orientation"].toString() == u"landscape";
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
     page.size = landscape ? a4.transposed() : a4;
     const QJsonArray margins = object[u"margins"].toArray();
-    page.margins = QMarginsF(margins[0].toDouble(), margins[1].toDouble(),
-                             margins[2].toDouble(), margins[3].toDouble());
+    page.margins = QMarginsF(margins[0].toDouble(), margins[1].toDouble(), margins[2].toDouble(),
+                             margins[3].toDouble());
     page.visible = object[u"visible"].toBool(true);
 
     QList<PlacedBand> bands;
@@ -155,8 +146,7 @@ ReportPage pageOf(const QJsonObject &object)
     return page;
 }
 
-ReportTemplate templateOf(const QJsonObject &object)
-{
+ReportTemplate templateOf(const QJsonObject &object) {
     ReportTemplate report;
     const QJsonObject variables = object[u"variables"].toObject();
     for (auto it = variables.begin(); it != variables.end(); ++it)
@@ -171,8 +161,7 @@ ReportTemplate templateOf(const QJsonObject &object)
 
 } // namespace
 
-std::optional<ReportTemplate> loadTemplate(const QString &path, QString *error)
-{
+std::optional<ReportTemplate> loadTemplate(const QString &path, QString *error) {
     const auto failed = [&](const QString &why) {
         if (error)
             *error = QStringLiteral("报表模板“%1”:%2").arg(path, why);

@@ -1,8 +1,8 @@
-#include "aboutbox.h"
+#include "shell/aboutbox.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -11,21 +11,21 @@ namespace {
 
 // A vendor line that lights up red under the mouse, as a link does.
 class VendorLine : public QLabel {
-public:
-    VendorLine(const QString &text, QWidget *parent) : QLabel(text, parent)
-    {
+  public:
+    VendorLine(const QString &text, QWidget *parent) : QLabel(text, parent) {
         setCursor(Qt::PointingHandCursor);
         paint(Qt::white);
     }
 
-protected:
+  protected:
     void enterEvent(QEnterEvent *) override { paint(Qt::red); }
     void leaveEvent(QEvent *) override { paint(Qt::white); }
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); } // not a click on the picture
+    void mousePressEvent(QMouseEvent *event) override {
+        event->accept();
+    } // not a click on the picture
 
-private:
-    void paint(const QColor &colour)
-    {
+  private:
+    void paint(const QColor &colour) {
         QPalette palette = this->palette();
         palette.setColor(QPalette::WindowText, colour);
         setPalette(palette);
@@ -34,8 +34,7 @@ private:
 
 } // namespace
 
-AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
-{
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("sbabout"));
     setWindowTitle(QStringLiteral("岚岳软件为您服务"));
     setFixedSize(420, 260);
@@ -54,13 +53,13 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowClo
     layout->addStretch();
     layout->addWidget(title, 0, Qt::AlignHCenter);
     layout->addStretch();
-    for (const char *line : {"岚岳软件开发中心", "模板、脚手架租赁管理软件", "技术支持：请与软件供应商联系"})
+    for (const char *line :
+         {"岚岳软件开发中心", "模板、脚手架租赁管理软件", "技术支持：请与软件供应商联系"})
         layout->addWidget(new VendorLine(QString::fromUtf8(line), this), 0, Qt::AlignHCenter);
     layout->addStretch();
 }
 
-void AboutBox::paintEvent(QPaintEvent *)
-{
+void AboutBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     QLinearGradient sky(rect().topLeft(), rect().bottomRight());
     sky.setColorAt(0, QColor(0x10, 0x40, 0x80));
@@ -68,6 +67,8 @@ void AboutBox::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), sky);
 }
 
-void AboutBox::mousePressEvent(QMouseEvent *) { accept(); }
+void AboutBox::mousePressEvent(QMouseEvent *) {
+    accept();
+}
 
 } // namespace shell

@@ -17,7 +17,8 @@ namespace accounts {
 inline constexpr int kNameBytes = 8;
 inline constexpr int kPasswordBytes = 10;
 inline const QString kAdministratorRight = QStringLiteral("管理");
-inline const QStringList kRights = {QStringLiteral("管理"), QStringLiteral("录入"), QStringLiteral("查询")};
+inline const QStringList kRights = {QStringLiteral("管理"), QStringLiteral("录入"),
+                                    QStringLiteral("查询")};
 
 struct Account {
     QString name;

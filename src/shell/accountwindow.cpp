@@ -1,4 +1,4 @@
-#include "accountwindow.h"
+#include "shell/accountwindow.h"
 
 #include "common/enterkey.h"
 #include "common/formparts.h"
@@ -27,8 +27,7 @@ const QString kRight = QStringLiteral("popedoma");
 const QString kPassword = QStringLiteral("passa");
 
 // Putting back the same text would move the caret of a box being typed in.
-void setText(QLineEdit *box, const QString &text)
-{
+void setText(QLineEdit *box, const QString &text) {
     if (box->text() != text)
         box->setText(text);
 }
@@ -36,8 +35,8 @@ void setText(QLineEdit *box, const QString &text)
 } // namespace
 
 AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent, kNoBorderIcons), m_db(db), m_accounts(new store::ResultSet(db, QStringLiteral("sbpass"), {}, {}, {}, this))
-{
+    : QDialog(parent, kNoBorderIcons), m_db(db),
+      m_accounts(new store::ResultSet(db, QStringLiteral("sbpass"), {}, {}, {}, this)) {
     setObjectName(QStringLiteral("sbpassset"));
     setWindowTitle(QStringLiteral("密码设置窗口"));
 
@@ -81,7 +80,8 @@ AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
     for (QPushButton *b : {m_add, m_delete, m_exit})
         buttons->addWidget(b);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(common::headerPanel(this, QStringLiteral("系统管理员级别密码维护窗口")), 0, 0, 1, 2);
+    layout->addWidget(common::headerPanel(this, QStringLiteral("系统管理员级别密码维护窗口")), 0, 0,
+                      1, 2);
     layout->addWidget(m_grid, 1, 0);
     layout->addLayout(boxes, 1, 1);
     layout->addLayout(buttons, 2, 0, 1, 2);
@@ -93,7 +93,8 @@ AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
         if (!m_adding)
             showCurrent();
     });
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) { storeField(kName, text, true); });
+    connect(m_name, &QLineEdit::textEdited, this,
+            [this](const QString &text) { storeField(kName, text, true); });
     connect(m_right, &QComboBox::activated, this,
             [this](int index) { storeField(kRight, m_right->itemText(index), true); });
     connect(m_password, &QLineEdit::textEdited, this,
@@ -107,8 +108,7 @@ AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
     m_grid->setFocus();
 }
 
-void AccountWindow::showCurrent()
-{
+void AccountWindow::showCurrent() {
     if (m_accounts->current() < 0)
         return;
     setText(m_name, m_accounts->value(kName).toString());
@@ -119,11 +119,12 @@ void AccountWindow::showCurrent()
 }
 
 // Browse mode writes every change of a box straight into the current account.
-void AccountWindow::storeField(const QString &field, const QString &value, bool protectedOnFirstRow)
-{
+void AccountWindow::storeField(const QString &field, const QString &value,
+                               bool protectedOnFirstRow) {
     if (m_adding || m_accounts->current() < 0)
         return;
-    if (protectedOnFirstRow && m_accounts->current() == 0 && value != m_accounts->value(field).toString()) {
+    if (protectedOnFirstRow && m_accounts->current() == 0 &&
+        value != m_accounts->value(field).toString()) {
         common::Messages::current().remind(accounts::protectedRowMessage());
         showCurrent();
         return;
@@ -138,8 +139,7 @@ void AccountWindow::storeField(const QString &field, const QString &value, bool 
     }
 }
 
-void AccountWindow::addOrSave()
-{
+void AccountWindow::addOrSave() {
     if (!m_adding) {
         setAdding(true);
         m_name->clear();
@@ -148,7 +148,8 @@ void AccountWindow::addOrSave()
         return;
     }
     setAdding(false);
-    const QString name = m_name->text(), right = m_right->currentText(), password = m_password->text();
+    const QString name = m_name->text(), right = m_right->currentText(),
+                  password = m_password->text();
     if (!accounts::isComplete(name, right, password)) {
         common::Messages::current().remind(accounts::incompleteMessage());
     } else {
@@ -166,8 +167,7 @@ void AccountWindow::addOrSave()
     showCurrent();
 }
 
-void AccountWindow::deleteOrCancel()
-{
+void AccountWindow::deleteOrCancel() {
     if (m_adding) {
         setAdding(false);
         showCurrent();
@@ -178,7 +178,8 @@ void AccountWindow::deleteOrCancel()
         common::Messages::current().remind(refusal);
         return;
     }
-    if (!common::Messages::current().confirm(accounts::deleteQuestion(m_accounts->value(kName).toString())))
+    if (!common::Messages::current().confirm(
+            accounts::deleteQuestion(m_accounts->value(kName).toString())))
         return;
     try {
         m_accounts->remove();
@@ -187,8 +188,7 @@ void AccountWindow::deleteOrCancel()
     }
 }
 
-void AccountWindow::leave()
-{
+void AccountWindow::leave() {
     try {
         const QString forced = accounts::tidyUp(m_db);
         if (!forced.isEmpty())
@@ -199,8 +199,7 @@ void AccountWindow::leave()
     accept();
 }
 
-void AccountWindow::setAdding(bool adding)
-{
+void AccountWindow::setAdding(bool adding) {
     m_adding = adding;
     m_add->setText(adding ? QStringLiteral("保存(&S)") : QStringLiteral("添加(&A)"));
     m_delete->setText(adding ? QStringLiteral("取消(&C)") : QStringLiteral("删除(&D)"));

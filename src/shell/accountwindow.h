@@ -10,7 +10,7 @@ class QTableView;
 namespace store {
 class Database;
 class ResultSet;
-}
+} // namespace store
 
 namespace shell {
 
@@ -19,13 +19,13 @@ namespace shell {
 // its name and right; leaving tidies the list up.
 class AccountWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AccountWindow(store::Database &db, QWidget *parent = nullptr);
 
-protected:
+  protected:
     void reject() override {} // only 返回(&X) leaves, so the tidying always runs
 
-private:
+  private:
     void showCurrent();
     void storeField(const QString &field, const QString &value, bool protectedOnFirstRow);
     void addOrSave();

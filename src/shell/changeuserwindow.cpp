@@ -1,4 +1,4 @@
-#include "changeuserwindow.h"
+#include "shell/changeuserwindow.h"
 
 #include "common/messages.h"
 #include "common/session.h"
@@ -19,13 +19,14 @@ namespace shell {
 namespace {
 
 // The name stays (status bar, backup gate) but no right is in force.
-void withdrawRight() { common::Session::logIn(common::Session::userName(), {}); }
+void withdrawRight() {
+    common::Session::logIn(common::Session::userName(), {});
+}
 
 } // namespace
 
 ChangeUserWindow::ChangeUserWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent, kNoBorderIcons), m_db(db), m_gate(db)
-{
+    : QDialog(parent, kNoBorderIcons), m_db(db), m_gate(db) {
     setObjectName(QStringLiteral("sbpassb"));
     setWindowTitle(QStringLiteral("岚岳软件开发中心-用户注册密码输入窗口"));
 
@@ -71,8 +72,7 @@ ChangeUserWindow::ChangeUserWindow(store::Database &db, QWidget *parent)
     m_password->setFocus();
 }
 
-void ChangeUserWindow::logIn()
-{
+void ChangeUserWindow::logIn() {
     const auto result = m_gate.attemptShowingErrors(m_names->currentText(), m_password->text());
     if (!result)
         return;
@@ -90,7 +90,8 @@ void ChangeUserWindow::logIn()
         break;
     case LoginGate::Outcome::GiveUp:
         withdrawRight();
-        common::Messages::current().remind(QStringLiteral("您为非法用户，系统一些功能将无法使用！"));
+        common::Messages::current().remind(
+            QStringLiteral("您为非法用户，系统一些功能将无法使用！"));
         done(QDialog::Rejected);
         break;
     }

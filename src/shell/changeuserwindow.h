@@ -13,13 +13,13 @@ namespace shell {
 // any failure leaves no right in force until somebody logs in.
 class ChangeUserWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit ChangeUserWindow(store::Database &db, QWidget *parent = nullptr);
 
-protected:
+  protected:
     void reject() override {} // no border icons: only 退出(&X) leaves
 
-private:
+  private:
     void logIn();
 
     store::Database &m_db;

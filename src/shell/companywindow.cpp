@@ -1,4 +1,4 @@
-#include "companywindow.h"
+#include "shell/companywindow.h"
 
 #include "common/enterkey.h"
 #include "common/inputmethods.h"
@@ -39,8 +39,7 @@ const TitleBox kBoxes[] = {
 
 const QString kTable = QStringLiteral("dwm");
 
-QStringList columns()
-{
+QStringList columns() {
     QStringList names;
     for (const TitleBox &box : kBoxes)
         names << QLatin1String(box.column);
@@ -49,8 +48,8 @@ QStringList columns()
 
 } // namespace
 
-CompanyWindow::CompanyWindow(store::Database &db, QWidget *parent) : QDialog(parent, kNoBorderIcons), m_db(db)
-{
+CompanyWindow::CompanyWindow(store::Database &db, QWidget *parent)
+    : QDialog(parent, kNoBorderIcons), m_db(db) {
     setObjectName(kTable);
     setWindowTitle(QStringLiteral("单位名称设置"));
 
@@ -75,7 +74,8 @@ CompanyWindow::CompanyWindow(store::Database &db, QWidget *parent) : QDialog(par
     connect(ok, &QPushButton::clicked, this, &CompanyWindow::save);
 
     try {
-        const QList<store::Row> rows = m_db.rows(QStringLiteral("SELECT %1 FROM dwm LIMIT 1").arg(columns().join(',')));
+        const QList<store::Row> rows =
+            m_db.rows(QStringLiteral("SELECT %1 FROM dwm LIMIT 1").arg(columns().join(',')));
         for (int i = 0; !rows.isEmpty() && i < m_boxes.size(); ++i)
             m_boxes[i]->setText(rows[0][i].toString());
     } catch (const store::Error &error) {
@@ -83,8 +83,7 @@ CompanyWindow::CompanyWindow(store::Database &db, QWidget *parent) : QDialog(par
     }
 }
 
-void CompanyWindow::save()
-{
+void CompanyWindow::save() {
     QStringList sets;
     QVariantList values;
     for (const QString &column : columns())

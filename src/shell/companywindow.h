@@ -14,13 +14,13 @@ namespace shell {
 // row, each taking no more than its column holds. 确定(&Y) stores and is the only way out.
 class CompanyWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CompanyWindow(store::Database &db, QWidget *parent = nullptr);
 
-protected:
+  protected:
     void reject() override {}
 
-private:
+  private:
     void save();
 
     store::Database &m_db;

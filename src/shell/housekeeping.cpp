@@ -1,4 +1,4 @@
-#include "housekeeping.h"
+#include "shell/housekeeping.h"
 
 #include "common/settings.h"
 #include "store/database.h"
@@ -10,16 +10,14 @@
 namespace shell {
 namespace {
 
-void removeFiles(const QDir &dir, const QStringList &names)
-{
+void removeFiles(const QDir &dir, const QStringList &names) {
     for (const QString &name : names)
         QFile::remove(dir.filePath(name));
 }
 
 } // namespace
 
-void cleanUpAtStart(store::Database &db)
-{
+void cleanUpAtStart(store::Database &db) {
     const QDir dir(db.dataDir());
     removeFiles(dir, {QStringLiteral("sbsoftnow.exe")});
     QStringList companions;
@@ -30,8 +28,7 @@ void cleanUpAtStart(store::Database &db)
     db.rebuildAs(QStringLiteral("czbtem1"), QStringLiteral("czbtem"));
 }
 
-void cleanUpSetup(store::Database &db)
-{
+void cleanUpSetup(store::Database &db) {
     const QString marker = common::option(db, QStringLiteral("a2")).toString();
     if (marker != QStringLiteral("已经使用"))
         common::setOption(db, QStringLiteral("a2"), QStringLiteral("已经使用"));
@@ -40,12 +37,12 @@ void cleanUpSetup(store::Database &db)
         common::setOption(db, QStringLiteral("a2"), QStringLiteral("delsetupfile"));
         QDir(dir.filePath(QStringLiteral("lq_setup"))).removeRecursively();
     }
-    removeFiles(dir, {QStringLiteral("lqsetup.exe"), QStringLiteral("LQSETUP.PJT"), QStringLiteral("LQSETUP.PJX"),
-                      QStringLiteral("FOXUSER.FPT"), QStringLiteral("FOXUSER.DBF")});
+    removeFiles(dir, {QStringLiteral("lqsetup.exe"), QStringLiteral("LQSETUP.PJT"),
+                      QStringLiteral("LQSETUP.PJX"), QStringLiteral("FOXUSER.FPT"),
+                      QStringLiteral("FOXUSER.DBF")});
 }
 
-void prepareForLogin(store::Database &db)
-{
+void prepareForLogin(store::Database &db) {
     cleanUpSetup(db);
     store::upgradeSchema(db);
     store::Transaction transaction(db);

@@ -1,4 +1,4 @@
-#include "inputmethodwindow.h"
+#include "shell/inputmethodwindow.h"
 
 #include "common/inputmethods.h"
 #include "common/messages.h"
@@ -14,8 +14,7 @@
 
 namespace shell {
 
-InputMethodList inputMethodList(const QStringList &installed, const QString &stored)
-{
+InputMethodList inputMethodList(const QStringList &installed, const QString &stored) {
     InputMethodList list{installed, -1};
     for (int i = 0; i < installed.size() && list.selected < 0; ++i)
         if (installed[i].trimmed() == stored.trimmed())
@@ -26,8 +25,8 @@ InputMethodList inputMethodList(const QStringList &installed, const QString &sto
     return list;
 }
 
-InputMethodWindow::InputMethodWindow(store::Database &db, QWidget *parent) : QDialog(parent, kCloseBoxOnly), m_db(db)
-{
+InputMethodWindow::InputMethodWindow(store::Database &db, QWidget *parent)
+    : QDialog(parent, kCloseBoxOnly), m_db(db) {
     setObjectName(QStringLiteral("srf"));
     setWindowTitle(QStringLiteral("输入法名称设置"));
 
@@ -37,11 +36,13 @@ InputMethodWindow::InputMethodWindow(store::Database &db, QWidget *parent) : QDi
     auto *back = button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(shadowedText(QStringLiteral("选择输入法名称"), this, 6, Qt::blue), 0, Qt::AlignHCenter);
-    for (const char *line : {"这是从您系统中取得的已存在的输入法，当您平时喜欢使用哪种输入法时，请",
-                             "您选择常用的输入法名称，在进入各系统中有输入中文时，系统会自动调出您所选",
-                             "的中文输入法，这样会解决您输入中文时频繁切换输入法的烦恼。",
-                             "如果您在输入法中选择“不使用自动开启输入法”,您只有手工选择输入法。"})
+    layout->addWidget(shadowedText(QStringLiteral("选择输入法名称"), this, 6, Qt::blue), 0,
+                      Qt::AlignHCenter);
+    for (const char *line :
+         {"这是从您系统中取得的已存在的输入法，当您平时喜欢使用哪种输入法时，请",
+          "您选择常用的输入法名称，在进入各系统中有输入中文时，系统会自动调出您所选",
+          "的中文输入法，这样会解决您输入中文时频繁切换输入法的烦恼。",
+          "如果您在输入法中选择“不使用自动开启输入法”,您只有手工选择输入法。"})
         layout->addWidget(new QLabel(QString::fromUtf8(line), this));
     layout->addWidget(shadowedText(QStringLiteral("请选择您常用的输入法名称："), this));
     layout->addWidget(m_names);
@@ -65,8 +66,7 @@ InputMethodWindow::InputMethodWindow(store::Database &db, QWidget *parent) : QDi
     m_names->setCurrentIndex(list.selected);
 }
 
-void InputMethodWindow::save()
-{
+void InputMethodWindow::save() {
     try {
         common::setOption(m_db, QStringLiteral("srf"), m_names->currentText());
     } catch (const store::Error &error) {

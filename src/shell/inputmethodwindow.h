@@ -23,10 +23,10 @@ InputMethodList inputMethodList(const QStringList &installed, const QString &sto
 // Chooses the input method switched on in Chinese entry boxes (`srf`.`srf`).
 class InputMethodWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit InputMethodWindow(store::Database &db, QWidget *parent = nullptr);
 
-private:
+  private:
     void save();
 
     store::Database &m_db;

@@ -1,19 +1,24 @@
-#include "login.h"
+#include "shell/login.h"
 
-#include "shell/accounts.h"
 #include "common/messages.h"
+#include "shell/accounts.h"
 #include "store/database.h"
 
 namespace shell {
 
-QStringList LoginGate::userNames() const { return accounts::userNames(m_db); }
+QStringList LoginGate::userNames() const {
+    return accounts::userNames(m_db);
+}
 
-LoginGate::Result LoginGate::attempt(const QString &name, const QString &password)
-{
-    const QList<store::Row> accounts = asksForName()
-        ? m_db.rows(QStringLiteral("SELECT namea, popedoma FROM sbpass WHERE namea=? AND passa=? ORDER BY rowid"),
-                    {name, password})
-        : m_db.rows(QStringLiteral("SELECT namea, popedoma FROM sbpass WHERE passa=? ORDER BY rowid"), {password});
+LoginGate::Result LoginGate::attempt(const QString &name, const QString &password) {
+    const QList<store::Row> accounts =
+        asksForName()
+            ? m_db.rows(QStringLiteral("SELECT namea, popedoma FROM sbpass WHERE namea=? AND "
+                                       "passa=? ORDER BY rowid"),
+                        {name, password})
+            : m_db.rows(
+                  QStringLiteral("SELECT namea, popedoma FROM sbpass WHERE passa=? ORDER BY rowid"),
+                  {password});
     if (!accounts.isEmpty()) {
         m_failures = 0;
         return {Outcome::LoggedIn, accounts[0][0].toString(), accounts[0][1].toString(), {}};
@@ -21,12 +26,14 @@ LoginGate::Result LoginGate::attempt(const QString &name, const QString &passwor
     ++m_failures;
     if (m_failures >= kAttempts)
         return {Outcome::GiveUp, {}, {}, {}};
-    return {Outcome::TryAgain, {}, {},
+    return {Outcome::TryAgain,
+            {},
+            {},
             QStringLiteral("密码输入错误！还有%1次机会,请重新输入！").arg(kAttempts - m_failures)};
 }
 
-std::optional<LoginGate::Result> LoginGate::attemptShowingErrors(const QString &name, const QString &password)
-{
+std::optional<LoginGate::Result> LoginGate::attemptShowingErrors(const QString &name,
+                                                                 const QString &password) {
     try {
         return attempt(name, password);
     } catch (const store::Error &error) {

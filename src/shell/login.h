@@ -13,13 +13,13 @@ namespace shell {
 // The login rule: with one account (or none) the password alone decides; with several,
 // name and password must both match. Three failures in a row end the program.
 class LoginGate {
-public:
+  public:
     enum class Outcome { LoggedIn, TryAgain, GiveUp };
     struct Result {
         Outcome outcome;
         QString userName; // of the account that logged in
         QString right;
-        QString message;  // what to tell the user after a failure that still leaves a chance
+        QString message; // what to tell the user after a failure that still leaves a chance
     };
 
     static constexpr int kAttempts = 3;
@@ -34,7 +34,7 @@ public:
     std::optional<Result> attemptShowingErrors(const QString &name, const QString &password);
     void reset() { m_failures = 0; }
 
-private:
+  private:
     store::Database &m_db;
     int m_failures = 0;
 };

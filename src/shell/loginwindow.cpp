@@ -1,4 +1,4 @@
-#include "loginwindow.h"
+#include "shell/loginwindow.h"
 
 #include "common/messages.h"
 #include "common/session.h"
@@ -18,8 +18,8 @@
 namespace shell {
 namespace {
 
-QLabel *shadowLabel(const QString &text, const QString &name, const QColor &colour, QWidget *parent)
-{
+QLabel *shadowLabel(const QString &text, const QString &name, const QColor &colour,
+                    QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     QPalette palette = label->palette();
@@ -31,8 +31,8 @@ QLabel *shadowLabel(const QString &text, const QString &name, const QColor &colo
 } // namespace
 
 LoginWindow::LoginWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_db(db), m_gate(db)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_db(db),
+      m_gate(db) {
     setObjectName(QStringLiteral("sbpass"));
     setWindowTitle(QStringLiteral("岚岳软件开发中心-密码输入窗口"));
 
@@ -83,14 +83,12 @@ LoginWindow::LoginWindow(store::Database &db, QWidget *parent)
     connect(quit, &QPushButton::clicked, this, &LoginWindow::quitRequested);
 }
 
-void LoginWindow::showEvent(QShowEvent *event)
-{
+void LoginWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     prepare();
 }
 
-void LoginWindow::prepare()
-{
+void LoginWindow::prepare() {
     try {
         prepareForLogin(m_db);
         m_gate.reset();
@@ -101,8 +99,7 @@ void LoginWindow::prepare()
     m_password->setFocus();
 }
 
-void LoginWindow::fillUserList()
-{
+void LoginWindow::fillUserList() {
     const QSignalBlocker blocker(m_names);
     m_names->clear();
     const QStringList names = m_gate.userNames();
@@ -116,8 +113,7 @@ void LoginWindow::fillUserList()
     m_names->setCurrentIndex(valid && index >= 0 && index < names.size() ? index : -1);
 }
 
-void LoginWindow::storeChosenPosition(int position)
-{
+void LoginWindow::storeChosenPosition(int position) {
     if (position < 0)
         return;
     try {
@@ -127,8 +123,7 @@ void LoginWindow::storeChosenPosition(int position)
     }
 }
 
-void LoginWindow::logIn()
-{
+void LoginWindow::logIn() {
     const auto result = m_gate.attemptShowingErrors(m_names->currentText(), m_password->text());
     if (!result)
         return;

@@ -14,21 +14,21 @@ namespace shell {
 // password with its three attempts.
 class LoginWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit LoginWindow(store::Database &db, QWidget *parent = nullptr);
 
     // What happens each time the window appears; public so the program can repeat it.
     void prepare();
 
-signals:
+  signals:
     void loggedIn(const QString &userName);
     void quitRequested();
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
     void reject() override {} // no leaving by Escape; only 退出(&X) ends the program
 
-private:
+  private:
     void fillUserList();
     void storeChosenPosition(int position);
     void logIn();

@@ -1,4 +1,4 @@
-#include "mainmenu.h"
+#include "shell/mainmenu.h"
 
 #include "store/database.h"
 
@@ -6,8 +6,7 @@
 
 namespace shell {
 
-const QList<MenuGroup> &mainMenu()
-{
+const QList<MenuGroup> &mainMenu() {
     static const QList<MenuGroup> menu = {
         {QStringLiteral("数据维护(&W)"),
          {{"N11", QStringLiteral("(&1)数据录入"), "czblr1"},
@@ -39,10 +38,11 @@ const QList<MenuGroup> &mainMenu()
     return menu;
 }
 
-MenuItem exitItem() { return {QStringLiteral("N3"), QStringLiteral("退 出(&X)"), {}}; }
+MenuItem exitItem() {
+    return {QStringLiteral("N3"), QStringLiteral("退 出(&X)"), {}};
+}
 
-const MenuItem *findMenuItem(const QString &name)
-{
+const MenuItem *findMenuItem(const QString &name) {
     for (const MenuGroup &group : mainMenu())
         for (const MenuItem &item : group.items)
             if (item.name == name)
@@ -50,14 +50,12 @@ const MenuItem *findMenuItem(const QString &name)
     return nullptr;
 }
 
-QString plainCaption(const QString &caption)
-{
+QString plainCaption(const QString &caption) {
     static const QRegularExpression accelerator(QStringLiteral("^\\(&.\\)"));
     return QString(caption).remove(accelerator);
 }
 
-QString gateRefusal(store::Database &db, const QString &item, const QString &userName)
-{
+QString gateRefusal(store::Database &db, const QString &item, const QString &userName) {
     if (item == QLatin1String("N61") || item == QLatin1String("N71")) {
         if (!db.scalar(QStringLiteral("SELECT 1 FROM sp2 LIMIT 1")).isValid())
             return QStringLiteral("请进入合同号管理系统，将客户名称和相关资料输入后方可进入！");

@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "shell/mainwindow.h"
 
 #include "common/messages.h"
 #include "common/session.h"
@@ -16,8 +16,7 @@
 namespace shell {
 
 MainWindow::MainWindow(store::Database &db, WindowRegistry windows, QWidget *parent)
-    : QMainWindow(parent), m_db(db), m_windows(std::move(windows))
-{
+    : QMainWindow(parent), m_db(db), m_windows(std::move(windows)) {
     setObjectName(QStringLiteral("sbmain"));
     setWindowTitle(QStringLiteral("岚岳软件开发中心—主菜单"));
     QPalette palette = this->palette();
@@ -32,8 +31,7 @@ MainWindow::MainWindow(store::Database &db, WindowRegistry windows, QWidget *par
     buildMenu();
 }
 
-void MainWindow::buildMenu()
-{
+void MainWindow::buildMenu() {
     for (const MenuGroup &group : mainMenu()) {
         QMenu *menu = menuBar()->addMenu(group.caption);
         for (const MenuItem &item : group.items) {
@@ -49,8 +47,7 @@ void MainWindow::buildMenu()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
-void MainWindow::open(const QString &item)
-{
+void MainWindow::open(const QString &item) {
     try {
         const QString refusal = gateRefusal(m_db, item, common::Session::userName());
         if (!refusal.isEmpty())
@@ -65,21 +62,20 @@ void MainWindow::open(const QString &item)
     activate();
 }
 
-void MainWindow::openStandIn(const QString &item)
-{
+void MainWindow::openStandIn(const QString &item) {
     const MenuItem *entry = findMenuItem(item);
     if (!entry)
         return;
-    NoticeWindow window(entry->window, plainCaption(entry->caption),
-                        QStringLiteral("“%1”功能暂未提供，敬请期待。").arg(plainCaption(entry->caption)), this);
+    NoticeWindow window(
+        entry->window, plainCaption(entry->caption),
+        QStringLiteral("“%1”功能暂未提供，敬请期待。").arg(plainCaption(entry->caption)), this);
     common::runModal(window);
 }
 
 // Each time the hub comes back to the front: settings written elsewhere are read afresh
 // (every read goes to the stored row), and a calculation method from an old store that
 // this program does not know falls back to the first.
-void MainWindow::activate()
-{
+void MainWindow::activate() {
     try {
         m_db.exec(QStringLiteral("UPDATE srf SET b1=0 WHERE b1>2"));
     } catch (const store::Error &error) {
@@ -88,14 +84,12 @@ void MainWindow::activate()
     m_status->refresh();
 }
 
-void MainWindow::showEvent(QShowEvent *event)
-{
+void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     activate();
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
-{
+void MainWindow::closeEvent(QCloseEvent *event) {
     try {
         common::setOption(m_db, QStringLiteral("lqsoftnow"),
                           QFileInfo(QCoreApplication::applicationFilePath()).fileName().trimmed());

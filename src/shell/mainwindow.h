@@ -14,20 +14,21 @@ namespace shell {
 // with the user, the vendor notice and the clock. Closing it ends the program.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
-    explicit MainWindow(store::Database &db, WindowRegistry windows = programWindows(), QWidget *parent = nullptr);
+  public:
+    explicit MainWindow(store::Database &db, WindowRegistry windows = programWindows(),
+                        QWidget *parent = nullptr);
 
     // A menu item's gate, then what it opens; afterwards the hub is activated again.
     void open(const QString &item);
 
-signals:
+  signals:
     void closed();
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void buildMenu();
     void openStandIn(const QString &item);
     void activate();

@@ -1,4 +1,4 @@
-#include "noticewindow.h"
+#include "shell/noticewindow.h"
 
 #include "common/formparts.h"
 #include "shell/widgets.h"
@@ -9,9 +9,9 @@
 
 namespace shell {
 
-NoticeWindow::NoticeWindow(const QString &name, const QString &caption, const QString &text, QWidget *parent)
-    : QDialog(parent, kCloseBoxOnly)
-{
+NoticeWindow::NoticeWindow(const QString &name, const QString &caption, const QString &text,
+                           QWidget *parent)
+    : QDialog(parent, kCloseBoxOnly) {
     setObjectName(name);
     setWindowTitle(caption);
     auto *layout = new QVBoxLayout(this);

@@ -8,8 +8,9 @@ namespace shell {
 // this program does not offer (yet), under that window's own name and caption.
 class NoticeWindow : public QDialog {
     Q_OBJECT
-public:
-    NoticeWindow(const QString &name, const QString &caption, const QString &text, QWidget *parent = nullptr);
+  public:
+    NoticeWindow(const QString &name, const QString &caption, const QString &text,
+                 QWidget *parent = nullptr);
 };
 
 } // namespace shell

@@ -1,4 +1,4 @@
-#include "passwordchangewindow.h"
+#include "shell/passwordchangewindow.h"
 
 #include "common/enterkey.h"
 #include "common/formparts.h"
@@ -15,9 +15,9 @@
 
 namespace shell {
 
-PasswordChangeWindow::PasswordChangeWindow(store::Database &db, const QString &userName, QWidget *parent)
-    : QDialog(parent, kCloseBoxOnly), m_db(db), m_userName(userName)
-{
+PasswordChangeWindow::PasswordChangeWindow(store::Database &db, const QString &userName,
+                                           QWidget *parent)
+    : QDialog(parent, kCloseBoxOnly), m_db(db), m_userName(userName) {
     setObjectName(QStringLiteral("sbpasschange"));
     setWindowTitle(QStringLiteral("更改密码"));
 
@@ -33,7 +33,8 @@ PasswordChangeWindow::PasswordChangeWindow(store::Database &db, const QString &u
     auto *back = button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(common::headerPanel(this, QStringLiteral("修  改  密  码  窗  口")), 0, 0, 1, 3);
+    grid->addWidget(common::headerPanel(this, QStringLiteral("修  改  密  码  窗  口")), 0, 0, 1,
+                    3);
     grid->addWidget(label(QStringLiteral("新密码："), QStringLiteral("Label2"), this), 1, 0);
     grid->addWidget(m_password, 1, 1, 1, 2);
     grid->addWidget(label(QStringLiteral("确认新密码："), QStringLiteral("Label1"), this), 2, 0);
@@ -48,8 +49,7 @@ PasswordChangeWindow::PasswordChangeWindow(store::Database &db, const QString &u
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PasswordChangeWindow::save()
-{
+void PasswordChangeWindow::save() {
     const QString problem = accounts::newPasswordProblem(m_password->text(), m_repeated->text());
     if (!problem.isEmpty()) {
         common::Messages::current().remind(problem);

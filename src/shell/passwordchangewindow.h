@@ -14,10 +14,10 @@ namespace shell {
 // of the user's name takes it.
 class PasswordChangeWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     PasswordChangeWindow(store::Database &db, const QString &userName, QWidget *parent = nullptr);
 
-private:
+  private:
     void save();
 
     store::Database &m_db;

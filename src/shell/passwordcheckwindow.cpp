@@ -1,4 +1,4 @@
-#include "passwordcheckwindow.h"
+#include "shell/passwordcheckwindow.h"
 
 #include "common/formparts.h"
 #include "common/messages.h"
@@ -19,8 +19,7 @@
 namespace shell {
 
 PasswordCheckWindow::PasswordCheckWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent, kCloseBoxOnly), m_db(db)
-{
+    : QDialog(parent, kCloseBoxOnly), m_db(db) {
     setObjectName(QStringLiteral("sbpassjc"));
     setWindowTitle(QStringLiteral("密码检查"));
 
@@ -31,12 +30,14 @@ PasswordCheckWindow::PasswordCheckWindow(store::Database &db, QWidget *parent)
     common::limitBytes(m_password, accounts::kPasswordBytes);
     auto *ok = button(QStringLiteral("确 定(&Y)"), QStringLiteral("btn_login"), this);
     auto *back = button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
-    auto *note = label(QStringLiteral("说明:在修改密码之前,首先输入正确的登录密码,方可进行密码修改界面."),
-                       QStringLiteral("Label3"), this);
+    auto *note =
+        label(QStringLiteral("说明:在修改密码之前,首先输入正确的登录密码,方可进行密码修改界面."),
+              QStringLiteral("Label3"), this);
     note->setWordWrap(true);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(common::headerPanel(this, QStringLiteral("密  码  检  查  窗  口")), 0, 0, 1, 3);
+    grid->addWidget(common::headerPanel(this, QStringLiteral("密  码  检  查  窗  口")), 0, 0, 1,
+                    3);
     grid->addWidget(label(QStringLiteral("用户名："), QStringLiteral("Label1"), this), 1, 0);
     grid->addWidget(m_names, 1, 1, 1, 2);
     grid->addWidget(label(QStringLiteral("密  码："), QStringLiteral("Label2"), this), 2, 0);
@@ -58,8 +59,7 @@ PasswordCheckWindow::PasswordCheckWindow(store::Database &db, QWidget *parent)
     m_password->setFocus();
 }
 
-void PasswordCheckWindow::check()
-{
+void PasswordCheckWindow::check() {
     std::optional<accounts::Account> account;
     try {
         account = accounts::check(m_db, m_names->currentText(), m_password->text());

@@ -16,10 +16,10 @@ namespace shell {
 // closes the window.
 class PasswordCheckWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit PasswordCheckWindow(store::Database &db, QWidget *parent = nullptr);
 
-private:
+  private:
     void check();
 
     store::Database &m_db;

@@ -1,4 +1,4 @@
-#include "printformatwindow.h"
+#include "shell/printformatwindow.h"
 
 #include "common/formparts.h"
 #include "common/messages.h"
@@ -26,17 +26,23 @@ struct Choice {
 };
 
 const Choice kChoices[] = {
-    {"check1", "请选择租赁材料结算明细表打印格式", "b6", 1,
-     {QStringLiteral("日期,名称,规格日发生量,规格日结余量,日发生量,结余量,租用天数,报停天数,单价,租金"),
+    {"check1",
+     "请选择租赁材料结算明细表打印格式",
+     "b6",
+     1,
+     {QStringLiteral(
+          "日期,名称,规格日发生量,规格日结余量,日发生量,结余量,租用天数,报停天数,单价,租金"),
       QStringLiteral("日期,名称,发出数，回收数,结余量,租用天数,单价,租金,累计租金"),
       QStringLiteral("日期,名称,发出数，回收数,结余量,起租日期,截止日期,租用天数,单价,租金")}},
-    {"check2", "请选择租赁材料明细表计算方法", "b1", 3,
+    {"check2",
+     "请选择租赁材料明细表计算方法",
+     "b1",
+     3,
      {QStringLiteral("退租日算1天(不算出租日)"), QStringLiteral("退租日算1天(不算退还日)"),
       QStringLiteral("退租日算2天")}},
 };
 
-QGroupBox *radioGroup(store::Database &db, const Choice &choice, QWidget *parent)
-{
+QGroupBox *radioGroup(store::Database &db, const Choice &choice, QWidget *parent) {
     auto *box = new QGroupBox(QString::fromUtf8(choice.title), parent);
     box->setObjectName(QLatin1String(choice.name));
     auto *grid = new QGridLayout(box);
@@ -66,8 +72,8 @@ QGroupBox *radioGroup(store::Database &db, const Choice &choice, QWidget *parent
 
 } // namespace
 
-PrintFormatWindow::PrintFormatWindow(store::Database &db, QWidget *parent) : QDialog(parent, kNoBorderIcons)
-{
+PrintFormatWindow::PrintFormatWindow(store::Database &db, QWidget *parent)
+    : QDialog(parent, kNoBorderIcons) {
     setObjectName(QStringLiteral("czbp_setup"));
     setWindowTitle(QStringLiteral("选择租赁材料结算明细表"));
 

@@ -12,10 +12,10 @@ namespace shell {
 // settlement (`srf`.`b1`); a click stores the choice at once, 确定(&X) only closes.
 class PrintFormatWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit PrintFormatWindow(store::Database &db, QWidget *parent = nullptr);
 
-protected:
+  protected:
     void reject() override {}
 };
 

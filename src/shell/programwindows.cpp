@@ -16,20 +16,20 @@ namespace shell {
 namespace {
 
 // Upgrades and demonstrations come from the vendor's server, which this program does not reach.
-Opener vendorServerNotice(const QString &name, const QString &caption, const QString &what)
-{
+Opener vendorServerNotice(const QString &name, const QString &caption, const QString &what) {
     return [=](QWidget *parent) {
-        NoticeWindow window(name, caption,
-                            QStringLiteral("%1需要连接软件供应商的服务器，本程序不联网使用，暂不提供此功能。").arg(what),
-                            parent);
+        NoticeWindow window(
+            name, caption,
+            QStringLiteral("%1需要连接软件供应商的服务器，本程序不联网使用，暂不提供此功能。")
+                .arg(what),
+            parent);
         common::runModal(window);
     };
 }
 
 } // namespace
 
-WindowRegistry programWindows()
-{
+WindowRegistry programWindows() {
     WindowRegistry windows;
     windows.add(QStringLiteral("N21"), modal<master::ContractWindow>());
     windows.add(QStringLiteral("N7"), modal<master::MaterialWindow>());
@@ -38,12 +38,15 @@ WindowRegistry programWindows()
     windows.add(QStringLiteral("N22"), modal<InputMethodWindow>());
     windows.add(QStringLiteral("N31"), modal<CompanyWindow>());
     windows.add(QStringLiteral("N43"), modal<PrintFormatWindow>());
-    windows.add(QStringLiteral("N110"), [](QWidget *) { openHelpFile(store::Database::current().dataDir()); });
-    windows.add(QStringLiteral("N210"), vendorServerNotice(QStringLiteral("sbsoftnow2"), QStringLiteral("软件操作步骤演示下载"),
-                                                          QStringLiteral("下载软件操作步骤演示")));
+    windows.add(QStringLiteral("N110"),
+                [](QWidget *) { openHelpFile(store::Database::current().dataDir()); });
+    windows.add(QStringLiteral("N210"), vendorServerNotice(QStringLiteral("sbsoftnow2"),
+                                                           QStringLiteral("软件操作步骤演示下载"),
+                                                           QStringLiteral("下载软件操作步骤演示")));
     windows.add(QStringLiteral("A1"), modal<AboutBox>());
     windows.add(QStringLiteral("N16"),
-                vendorServerNotice(QStringLiteral("sbsoftnow1"), QStringLiteral("在线升级"), QStringLiteral("在线升级")));
+                vendorServerNotice(QStringLiteral("sbsoftnow1"), QStringLiteral("在线升级"),
+                                   QStringLiteral("在线升级")));
     return windows;
 }
 

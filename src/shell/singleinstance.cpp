@@ -1,4 +1,4 @@
-#include "singleinstance.h"
+#include "shell/singleinstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,15 +7,14 @@
 
 namespace shell {
 
-SingleInstance::SingleInstance(const QString &dataDir, QObject *parent) : QObject(parent)
-{
+SingleInstance::SingleInstance(const QString &dataDir, QObject *parent) : QObject(parent) {
     const QByteArray folder = QDir(dataDir).absolutePath().toUtf8();
-    m_name = QStringLiteral("rental-")
-        + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
+    m_name = QStringLiteral("rental-") +
+             QString::fromLatin1(
+                 QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-bool SingleInstance::askRunningCopy()
-{
+bool SingleInstance::askRunningCopy() {
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(500))
@@ -26,8 +25,7 @@ bool SingleInstance::askRunningCopy()
     return true;
 }
 
-void SingleInstance::listen()
-{
+void SingleInstance::listen() {
     m_server = new QLocalServer(this);
     // A copy that crashed leaves its socket file behind; nobody answers on it any more.
     QLocalServer::removeServer(m_name);

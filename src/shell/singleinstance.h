@@ -10,7 +10,7 @@ namespace shell {
 // and then leaves.
 class SingleInstance : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit SingleInstance(const QString &dataDir, QObject *parent = nullptr);
 
     // True when another copy runs on the same data folder (it has been asked to come forward).
@@ -18,10 +18,10 @@ public:
     // Starts answering later starts.
     void listen();
 
-signals:
+  signals:
     void activationRequested();
 
-private:
+  private:
     QString m_name;
     QLocalServer *m_server = nullptr;
 };

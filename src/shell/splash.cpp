@@ -1,4 +1,4 @@
-#include "splash.h"
+#include "shell/splash.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -7,8 +7,7 @@
 
 namespace shell {
 
-Splash::Splash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-{
+Splash::Splash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("sbstart"));
     setWindowTitle(QStringLiteral("岚岳软件开发中心"));
     resize(480, 280);
@@ -16,8 +15,7 @@ Splash::Splash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
         move(screen->geometry().center() - rect().center());
 }
 
-void Splash::paintEvent(QPaintEvent *)
-{
+void Splash::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     QLinearGradient sky(0, 0, 0, height());
     sky.setColorAt(0, QColor(0x2a, 0x6f, 0xb0));

@@ -6,10 +6,10 @@ namespace shell {
 
 // Shown while the store opens: a painted picture with the shadowed company line.
 class Splash : public QWidget {
-public:
+  public:
     explicit Splash(QWidget *parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 };
 

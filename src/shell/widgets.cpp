@@ -1,4 +1,4 @@
-#include "widgets.h"
+#include "shell/widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,8 +7,7 @@
 namespace shell {
 namespace {
 
-QLabel *colouredLabel(const QString &text, const QColor &colour, QWidget *parent)
-{
+QLabel *colouredLabel(const QString &text, const QColor &colour, QWidget *parent) {
     auto *line = new QLabel(text, parent);
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -19,30 +18,27 @@ QLabel *colouredLabel(const QString &text, const QColor &colour, QWidget *parent
 
 } // namespace
 
-QLabel *label(const QString &text, const QString &name, QWidget *parent)
-{
+QLabel *label(const QString &text, const QString &name, QWidget *parent) {
     auto *result = new QLabel(text, parent);
     result->setObjectName(name);
     return result;
 }
 
-QLineEdit *lineEdit(const QString &name, QWidget *parent)
-{
+QLineEdit *lineEdit(const QString &name, QWidget *parent) {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
     return edit;
 }
 
-QPushButton *button(const QString &text, const QString &name, QWidget *parent)
-{
+QPushButton *button(const QString &text, const QString &name, QWidget *parent) {
     auto *result = new QPushButton(text, parent);
     result->setObjectName(name);
     result->setAutoDefault(false);
     return result;
 }
 
-QWidget *shadowedText(const QString &text, QWidget *parent, int extraPoints, const QColor &colour, const QColor &shadow)
-{
+QWidget *shadowedText(const QString &text, QWidget *parent, int extraPoints, const QColor &colour,
+                      const QColor &shadow) {
     auto *box = new QWidget(parent);
     if (extraPoints > 0) {
         QFont font = box->font();

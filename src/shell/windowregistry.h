@@ -17,20 +17,18 @@ using Opener = std::function<void(QWidget *parent)>;
 // The one table from menu item (`N7`, `N21`, ...) to what it opens. An item without an
 // entry opens a stand-in saying that the function is not available yet.
 class WindowRegistry {
-public:
+  public:
     void add(const QString &item, Opener opener) { m_openers.insert(item, std::move(opener)); }
     // An empty function when the item has no entry.
     Opener find(const QString &item) const { return m_openers.value(item); }
 
-private:
+  private:
     QHash<QString, Opener> m_openers;
 };
 
 // The usual opener: a fresh window each time (built from the current store when its
 // constructor takes one), run modally and destroyed when it closes.
-template <class Window>
-Opener modal()
-{
+template <class Window> Opener modal() {
     return [](QWidget *parent) {
         if constexpr (std::is_constructible_v<Window, store::Database &, QWidget *>) {
             Window window(store::Database::current(), parent);

@@ -1,4 +1,4 @@
-#include "database.h"
+#include "store/database.h"
 
 #include "store/defaults.h"
 
@@ -15,16 +15,14 @@ namespace {
 
 Database *g_current = nullptr;
 
-QString describe(const QSqlError &error)
-{
+QString describe(const QSqlError &error) {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.trimmed();
 }
 
 } // namespace
 
-QString identifier(const QString &name)
-{
+QString identifier(const QString &name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!plain.match(name).hasMatch())
         throw Error(QStringLiteral("无效的表名或字段名: %1").arg(name));
@@ -33,8 +31,8 @@ QString identifier(const QString &name)
 
 Database::Database(const QString &dataDir)
     : m_dataDir(QDir(dataDir).absolutePath()),
-      m_connectionName(QStringLiteral("rental-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-{
+      m_connectionName(QStringLiteral("rental-") +
+                       QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     QDir().mkpath(m_dataDir);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(filePath());
@@ -43,8 +41,7 @@ Database::Database(const QString &dataDir)
     createMissingTables();
 }
 
-Database::~Database()
-{
+Database::~Database() {
     if (g_current == this)
         g_current = nullptr;
     m_db.close();
@@ -52,18 +49,20 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-Database &Database::current()
-{
+Database &Database::current() {
     Q_ASSERT(g_current);
     return *g_current;
 }
 
-void Database::setCurrent(Database *db) { g_current = db; }
+void Database::setCurrent(Database *db) {
+    g_current = db;
+}
 
-QString Database::filePath() const { return QDir(m_dataDir).filePath(QString::fromLatin1(kFileName)); }
+QString Database::filePath() const {
+    return QDir(m_dataDir).filePath(QString::fromLatin1(kFileName));
+}
 
-QSqlQuery Database::exec(const QString &sql, const QVariantList &binds)
-{
+QSqlQuery Database::exec(const QString &sql, const QVariantList &binds) {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
@@ -75,14 +74,12 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &binds)
     return query;
 }
 
-QVariant Database::scalar(const QString &sql, const QVariantList &binds)
-{
+QVariant Database::scalar(const QString &sql, const QVariantList &binds) {
     QSqlQuery query = exec(sql, binds);
     return query.next() ? query.value(0) : QVariant();
 }
 
-QList<Row> Database::rows(const QString &sql, const QVariantList &binds)
-{
+QList<Row> Database::rows(const QString &sql, const QVariantList &binds) {
     QSqlQuery query = exec(sql, binds);
     const int count = query.record().count();
     QList<Row> result;
@@ -98,12 +95,12 @@ QList<Row> Database::rows(const QString &sql, const QVariantList &binds)
 
 // Bulk writes (a settlement run inserts thousands of rows) go straight to SQLite's statement
 // interface: Qt's per-value binding costs several times the insert itself.
-void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPerRow)
-{
+void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPerRow) {
     sqlite3 *handle = *static_cast<sqlite3 *const *>(m_db.driver()->handle().constData());
     sqlite3_stmt *statement = nullptr;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) !=
+        SQLITE_OK)
         throw Error(QString::fromUtf8(sqlite3_errmsg(handle)));
     const auto fail = [&] {
         const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
@@ -122,7 +119,8 @@ void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPer
                 rc = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
             } else {
                 const QByteArray utf8 = value.toString().toUtf8();
-                rc = sqlite3_bind_text(statement, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text(statement, i + 1, utf8.constData(), int(utf8.size()),
+                                       SQLITE_TRANSIENT);
             }
             if (rc != SQLITE_OK)
                 fail();
@@ -136,8 +134,7 @@ void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPer
 
 // A transaction inside another becomes a savepoint, so a step that is all-or-nothing on its
 // own stays so when a larger step includes it.
-void Database::begin()
-{
+void Database::begin() {
     if (m_depth == 0) {
         if (!m_db.transaction())
             throw Error(describe(m_db.lastError()));
@@ -147,8 +144,7 @@ void Database::begin()
     ++m_depth;
 }
 
-void Database::commit()
-{
+void Database::commit() {
     Q_ASSERT(m_depth > 0);
     if (m_depth == 1) {
         if (!m_db.commit())
@@ -159,8 +155,7 @@ void Database::commit()
     --m_depth;
 }
 
-void Database::rollback()
-{
+void Database::rollback() {
     Q_ASSERT(m_depth > 0);
     --m_depth;
     if (m_depth == 0) {
@@ -172,11 +167,13 @@ void Database::rollback()
     }
 }
 
-void Database::emptyTable(const QString &table) { exec(QStringLiteral("DELETE FROM ") + identifier(table)); }
+void Database::emptyTable(const QString &table) {
+    exec(QStringLiteral("DELETE FROM ") + identifier(table));
+}
 
-QStringList Database::columns(const QString &table)
-{
-    QSqlQuery query = exec(QStringLiteral("SELECT * FROM ") + identifier(table) + QStringLiteral(" WHERE 1=0"));
+QStringList Database::columns(const QString &table) {
+    QSqlQuery query =
+        exec(QStringLiteral("SELECT * FROM ") + identifier(table) + QStringLiteral(" WHERE 1=0"));
     const QSqlRecord record = query.record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
@@ -184,37 +181,37 @@ QStringList Database::columns(const QString &table)
     return names;
 }
 
-void Database::addColumn(const QString &table, const QString &column, ColumnType type)
-{
+void Database::addColumn(const QString &table, const QString &column, ColumnType type) {
     exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
              .arg(identifier(table), identifier(column), schema::sqlType(type)));
 }
 
-void Database::pack() { exec(QStringLiteral("VACUUM")); }
+void Database::pack() {
+    exec(QStringLiteral("VACUUM"));
+}
 
-void Database::rebuildAs(const QString &target, const QString &source)
-{
+void Database::rebuildAs(const QString &target, const QString &source) {
     QStringList definitions;
-    for (const Row &info : rows(QStringLiteral("PRAGMA table_info(") + identifier(source) + QLatin1Char(')')))
+    for (const Row &info :
+         rows(QStringLiteral("PRAGMA table_info(") + identifier(source) + QLatin1Char(')')))
         definitions << identifier(info[1].toString()) + QLatin1Char(' ') + info[2].toString();
     if (definitions.isEmpty())
         throw Error(QStringLiteral("表 %1 不存在").arg(source));
     Transaction transaction(*this);
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + identifier(target));
-    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(target, definitions.join(QStringLiteral(", "))));
+    exec(
+        QStringLiteral("CREATE TABLE %1 (%2)").arg(target, definitions.join(QStringLiteral(", "))));
     transaction.commit();
 }
 
-bool Database::hasTable(const QString &table)
-{
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
+bool Database::hasTable(const QString &table) {
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? "
+                                 "COLLATE NOCASE"),
                   {table})
-               .toInt()
-           > 0;
+               .toInt() > 0;
 }
 
-void Database::createMissingTables()
-{
+void Database::createMissingTables() {
     Transaction transaction(*this);
     for (const Table &table : schema::tables()) {
         if (hasTable(table.name))
@@ -222,19 +219,18 @@ void Database::createMissingTables()
         QStringList definitions;
         for (const Column &column : table.columns)
             definitions << column.name + QLatin1Char(' ') + schema::sqlType(column.type);
-        exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, definitions.join(QStringLiteral(", "))));
+        exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                 .arg(table.name, definitions.join(QStringLiteral(", "))));
         insertDefaults(*this, table.name);
     }
     transaction.commit();
 }
 
-QVariant dateValue(const QDate &date)
-{
+QVariant dateValue(const QDate &date) {
     return date.isValid() ? QVariant(date.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
 }
 
-QDate toDate(const QVariant &value)
-{
+QDate toDate(const QVariant &value) {
     if (value.isNull())
         return {};
     if (value.typeId() == QMetaType::QDate)
@@ -242,6 +238,8 @@ QDate toDate(const QVariant &value)
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
 
-double toNumber(const QVariant &value) { return value.isNull() ? 0.0 : value.toDouble(); }
+double toNumber(const QVariant &value) {
+    return value.isNull() ? 0.0 : value.toDouble();
+}
 
 } // namespace store

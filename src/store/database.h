@@ -14,7 +14,7 @@ namespace store {
 
 // A failure of the store; what() carries the store's message, shown by the general error box.
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const QString &message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
@@ -24,7 +24,7 @@ using Row = QVariantList;
 // The one connection to the data folder's store. Every statement takes its values as bound
 // parameters (positional "?"); nothing typed by a user is spliced into SQL text.
 class Database {
-public:
+  public:
     static constexpr const char *kFileName = "rental.db";
 
     // Opens (and, when missing, creates with the installation defaults) the store of a folder.
@@ -64,7 +64,7 @@ public:
 
     QSqlDatabase &connection() { return m_db; }
 
-private:
+  private:
     void createMissingTables();
     QString m_dataDir;
     QString m_connectionName;
@@ -74,23 +74,21 @@ private:
 
 // A transaction for one multi-step write: commits on commit(), rolls back if left unfinished.
 class Transaction {
-public:
+  public:
     explicit Transaction(Database &db) : m_db(db) { m_db.begin(); }
-    ~Transaction()
-    {
+    ~Transaction() {
         if (!m_done)
             try {
                 m_db.rollback();
             } catch (const Error &) {
             }
     }
-    void commit()
-    {
+    void commit() {
         m_db.commit();
         m_done = true;
     }
 
-private:
+  private:
     Database &m_db;
     bool m_done = false;
 };

@@ -1,4 +1,4 @@
-#include "resultset.h"
+#include "store/resultset.h"
 
 #include <QSqlRecord>
 
@@ -6,30 +6,27 @@ namespace store {
 
 ResultSet::ResultSet(Database &db, const QString &table, const QString &where,
                      const QVariantList &binds, const QString &orderBy, QObject *parent)
-    : QObject(parent), m_db(db), m_table(table), m_where(where), m_binds(binds), m_orderBy(orderBy)
-{
+    : QObject(parent), m_db(db), m_table(table), m_where(where), m_binds(binds),
+      m_orderBy(orderBy) {
     m_fields = m_db.columns(m_table);
     load(-1);
 }
 
-int ResultSet::fieldIndex(const QString &field) const
-{
+int ResultSet::fieldIndex(const QString &field) const {
     for (int i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].compare(field, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
-int ResultSet::checkedField(const QString &field) const
-{
+int ResultSet::checkedField(const QString &field) const {
     const int index = fieldIndex(field);
     if (index < 0)
         throw Error(QStringLiteral("字段 %1 不存在").arg(field));
     return index;
 }
 
-void ResultSet::setCurrent(int row)
-{
+void ResultSet::setCurrent(int row) {
     if (m_rows.isEmpty())
         row = -1;
     else
@@ -40,42 +37,36 @@ void ResultSet::setCurrent(int row)
     emit currentChanged(row);
 }
 
-QVariant ResultSet::value(int row, const QString &field) const
-{
+QVariant ResultSet::value(int row, const QString &field) const {
     return m_rows.at(row).at(checkedField(field));
 }
 
-QVariant ResultSet::value(const QString &field) const
-{
+QVariant ResultSet::value(const QString &field) const {
     const int index = checkedField(field);
     if (m_state != State::Browse)
         return m_buffer.at(index);
     return m_current < 0 ? QVariant() : m_rows.at(m_current).at(index);
 }
 
-void ResultSet::append()
-{
+void ResultSet::append() {
     m_buffer = QVariantList(m_fields.size());
     setState(State::Insert);
 }
 
-void ResultSet::edit()
-{
+void ResultSet::edit() {
     if (m_current < 0)
         return;
     m_buffer = m_rows.at(m_current);
     setState(State::Edit);
 }
 
-void ResultSet::setField(const QString &field, const QVariant &value)
-{
+void ResultSet::setField(const QString &field, const QVariant &value) {
     if (m_state == State::Browse)
         edit();
     m_buffer[checkedField(field)] = value;
 }
 
-void ResultSet::post()
-{
+void ResultSet::post() {
     if (m_state == State::Browse)
         return;
     qint64 id = -1;
@@ -89,10 +80,11 @@ void ResultSet::post()
             marks << QStringLiteral("?");
             values << m_buffer[i];
         }
-        const QString sql = names.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table)
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(m_table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        const QString sql =
+            names.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table)
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(m_table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         id = m_db.exec(sql, values).lastInsertId().toLongLong();
     } else {
         QStringList sets;
@@ -103,7 +95,8 @@ void ResultSet::post()
         }
         id = m_ids.at(m_current);
         values << id;
-        m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(m_table, sets.join(QLatin1Char(','))),
+        m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                      .arg(m_table, sets.join(QLatin1Char(','))),
                   values);
     }
     m_buffer.clear();
@@ -111,36 +104,31 @@ void ResultSet::post()
     load(id);
 }
 
-void ResultSet::cancel()
-{
+void ResultSet::cancel() {
     m_buffer.clear();
     setState(State::Browse);
 }
 
-void ResultSet::remove()
-{
+void ResultSet::remove() {
     if (m_current < 0)
         return;
     m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(m_table), {m_ids.at(m_current)});
     load(-1);
 }
 
-void ResultSet::refresh()
-{
+void ResultSet::refresh() {
     cancel();
     load(m_current < 0 ? -1 : m_ids.at(m_current));
 }
 
-void ResultSet::setFilter(const QString &where, const QVariantList &binds)
-{
+void ResultSet::setFilter(const QString &where, const QVariantList &binds) {
     cancel();
     m_where = where;
     m_binds = binds;
     load(-1);
 }
 
-bool ResultSet::locate(const QStringList &fields, const QVariantList &values)
-{
+bool ResultSet::locate(const QStringList &fields, const QVariantList &values) {
     QList<int> indexes;
     for (const QString &field : fields)
         indexes << checkedField(field);
@@ -156,12 +144,12 @@ bool ResultSet::locate(const QStringList &fields, const QVariantList &values)
     return false;
 }
 
-void ResultSet::load(qint64 keepRowId)
-{
+void ResultSet::load(qint64 keepRowId) {
     QString sql = QStringLiteral("SELECT rowid, * FROM ") + m_table;
     if (!m_where.isEmpty())
         sql += QStringLiteral(" WHERE ") + m_where;
-    sql += QStringLiteral(" ORDER BY ") + (m_orderBy.isEmpty() ? QStringLiteral("rowid") : m_orderBy);
+    sql +=
+        QStringLiteral(" ORDER BY ") + (m_orderBy.isEmpty() ? QStringLiteral("rowid") : m_orderBy);
     m_rows.clear();
     m_ids.clear();
     for (Row &row : m_db.rows(sql, m_binds)) {
@@ -174,8 +162,7 @@ void ResultSet::load(qint64 keepRowId)
     emit currentChanged(m_current);
 }
 
-void ResultSet::setState(State state)
-{
+void ResultSet::setState(State state) {
     if (state == m_state)
         return;
     m_state = state;

@@ -13,7 +13,7 @@ namespace store {
 // re-reads the result, keeping the posted row current.
 class ResultSet : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class State { Browse, Edit, Insert };
 
     // `where` and `orderBy` are SQL fragments of the program (values go in `binds`);
@@ -41,7 +41,7 @@ public:
     void append();
     void edit();
     void setField(const QString &field, const QVariant &value);
-    void post();   // throws Error; the state is kept when the write fails
+    void post(); // throws Error; the state is kept when the write fails
     void cancel();
     void remove(); // deletes the current row
     // Re-reads the rows, keeping the current row, or its position when it is gone.
@@ -51,12 +51,12 @@ public:
     // Makes the first row whose fields equal the values current; false when none does.
     bool locate(const QStringList &fields, const QVariantList &values);
 
-signals:
+  signals:
     void reloaded();
     void currentChanged(int row);
     void stateChanged(State state);
 
-private:
+  private:
     void load(qint64 keepRowId);
     void setState(State state);
     int checkedField(const QString &field) const;

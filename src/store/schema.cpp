@@ -1,14 +1,19 @@
-#include "schema.h"
+#include "store/schema.h"
 
 namespace store::schema {
 namespace {
 
-Column text(const char *name, int width) { return {QString::fromLatin1(name), ColumnType::Text, width}; }
-Column real(const char *name) { return {QString::fromLatin1(name), ColumnType::Float, 0}; }
-Column date(const char *name) { return {QString::fromLatin1(name), ColumnType::Date, 0}; }
+Column text(const char *name, int width) {
+    return {QString::fromLatin1(name), ColumnType::Text, width};
+}
+Column real(const char *name) {
+    return {QString::fromLatin1(name), ColumnType::Float, 0};
+}
+Column date(const char *name) {
+    return {QString::fromLatin1(name), ColumnType::Date, 0};
+}
 
-QList<Column> reals(const char *prefix, int from, int to)
-{
+QList<Column> reals(const char *prefix, int from, int to) {
     QList<Column> columns;
     for (int i = from; i <= to; ++i)
         columns << Column{QString::fromLatin1(prefix) + QString::number(i), ColumnType::Float, 0};
@@ -20,22 +25,27 @@ QList<Column> reals(const char *prefix, int from, int to)
 constexpr int kOpenWidth = 40;
 constexpr int kUndeclaredWidth = 20; // tem1, tem3 of the summary tables
 
-QList<Table> build()
-{
+QList<Table> build() {
     const QList<Column> movementNumbers = reals("a", 1, 10);
     const QList<Column> payment = {text("khm", 30), text("numa", 10), date("datea"), text("lx", 4),
                                    real("a1")};
     const QList<Column> charge = {text("khm", 30), text("numa", 10), text("namea", 10),
                                   text("a1", 10),  real("a2"),       real("a3"),
                                   real("a4")};
-    const QList<Column> work = QList<Column>{text("numa", 10), date("datea"), text("namea", 10)}
-                               + movementNumbers
-                               + QList<Column>{text("khm", 30), date("Dbegin"), date("Dend")};
+    const QList<Column> work = QList<Column>{text("numa", 10), date("datea"), text("namea", 10)} +
+                               movementNumbers +
+                               QList<Column>{text("khm", 30), date("Dbegin"), date("Dend")};
 
     QList<Column> czbhz = {text("khm", 30), text("numa", 10), real("a0")};
     czbhz += reals("b", 1, 15);
-    czbhz += {real("a20"), real("a21"), real("a22"), real("a23"), text("tem1", kUndeclaredWidth),
-              real("tem2"), text("tem3", kUndeclaredWidth), real("tem4")};
+    czbhz += {real("a20"),
+              real("a21"),
+              real("a22"),
+              real("a23"),
+              text("tem1", kUndeclaredWidth),
+              real("tem2"),
+              text("tem3", kUndeclaredWidth),
+              real("tem4")};
     czbhz += reals("a", 1, 15);
 
     QList<Column> czbhz1 = {text("khm", 30), text("numa", 10)};
@@ -44,8 +54,8 @@ QList<Table> build()
                text("tem3", kUndeclaredWidth), real("tem4")};
 
     return {
-        {"czb", QList<Column>{text("khm", 30), text("numa", 10), date("datea"), text("namea", 10)}
-                    + movementNumbers},
+        {"czb", QList<Column>{text("khm", 30), text("numa", 10), date("datea"), text("namea", 10)} +
+                    movementNumbers},
         {"czb1", charge},
         {"czb2", charge},
         {"czbhz", czbhz},
@@ -53,11 +63,25 @@ QList<Table> build()
         {"czbtem", work},
         {"czbtem1", work},
         {"dwm",
-         {text("a1", 50), text("a2", 30), text("a3", 30), text("a4", 50),
-          {"indexa", ColumnType::SmallInt, 0}, text("a5", 50), text("a6", 50), text("a7", 50),
-          text("namea", 32), real("b1"), real("b2"), text("a8", 50), text("a9", 50),
-          text("sp2", 50), text("sp3", 50), text("sp4", 50), text("sp1", 50)}},
-        {"sbpass", {text("namea", kOpenWidth), text("popedoma", kOpenWidth), text("passa", kOpenWidth)}},
+         {text("a1", 50),
+          text("a2", 30),
+          text("a3", 30),
+          text("a4", 50),
+          {"indexa", ColumnType::SmallInt, 0},
+          text("a5", 50),
+          text("a6", 50),
+          text("a7", 50),
+          text("namea", 32),
+          real("b1"),
+          real("b2"),
+          text("a8", 50),
+          text("a9", 50),
+          text("sp2", 50),
+          text("sp3", 50),
+          text("sp4", 50),
+          text("sp1", 50)}},
+        {"sbpass",
+         {text("namea", kOpenWidth), text("popedoma", kOpenWidth), text("passa", kOpenWidth)}},
         {"sp1",
          {text("namea", 10), real("dj"), real("kc1"), real("nowkc"), real("kc"), real("numsb")}},
         {"sp2",
@@ -74,22 +98,19 @@ QList<Table> build()
 
 } // namespace
 
-const QList<Table> &tables()
-{
+const QList<Table> &tables() {
     static const QList<Table> all = build();
     return all;
 }
 
-const Table *table(const QString &name)
-{
+const Table *table(const QString &name) {
     for (const Table &t : tables())
         if (t.name.compare(name, Qt::CaseInsensitive) == 0)
             return &t;
     return nullptr;
 }
 
-QStringList columnNames(const QString &tableName)
-{
+QStringList columnNames(const QString &tableName) {
     QStringList names;
     if (const Table *t = table(tableName))
         for (const Column &c : t->columns)
@@ -97,8 +118,7 @@ QStringList columnNames(const QString &tableName)
     return names;
 }
 
-int textWidth(const QString &tableName, const QString &column)
-{
+int textWidth(const QString &tableName, const QString &column) {
     if (const Table *t = table(tableName))
         for (const Column &c : t->columns)
             if (c.type == ColumnType::Text && c.name.compare(column, Qt::CaseInsensitive) == 0)
@@ -106,13 +126,16 @@ int textWidth(const QString &tableName, const QString &column)
     return 0;
 }
 
-QString sqlType(ColumnType type)
-{
+QString sqlType(ColumnType type) {
     switch (type) {
-    case ColumnType::Text: return QStringLiteral("TEXT");
-    case ColumnType::Float: return QStringLiteral("REAL");
-    case ColumnType::Date: return QStringLiteral("TEXT"); // yyyy-MM-dd, so text order is date order
-    case ColumnType::SmallInt: return QStringLiteral("INTEGER");
+    case ColumnType::Text:
+        return QStringLiteral("TEXT");
+    case ColumnType::Float:
+        return QStringLiteral("REAL");
+    case ColumnType::Date:
+        return QStringLiteral("TEXT"); // yyyy-MM-dd, so text order is date order
+    case ColumnType::SmallInt:
+        return QStringLiteral("INTEGER");
     }
     return {};
 }

@@ -9,9 +9,9 @@ namespace store {
 enum class ColumnType { Text, Float, Date, SmallInt };
 
 struct Column {
-    QString name;      // exact letter case, as stored
+    QString name; // exact letter case, as stored
     ColumnType type;
-    int width = 0;     // bytes (GBK) for text columns; 0 otherwise
+    int width = 0; // bytes (GBK) for text columns; 0 otherwise
 };
 
 struct Table {

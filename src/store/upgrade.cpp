@@ -1,4 +1,4 @@
-#include "upgrade.h"
+#include "store/upgrade.h"
 
 #include "store/database.h"
 
@@ -7,22 +7,20 @@ namespace {
 
 struct Addition {
     QString table;
-    QStringList sought;           // any one of them present counts as found
-    QList<Column> added;          // in this order when none is found
+    QStringList sought;  // any one of them present counts as found
+    QList<Column> added; // in this order when none is found
 };
 
 // A column present under another letter case counts as present: adding it again
 // would fail, since the store's names are not case-sensitive.
-bool hasAny(const QStringList &columns, const QStringList &sought)
-{
+bool hasAny(const QStringList &columns, const QStringList &sought) {
     for (const QString &name : sought)
         if (columns.contains(name, Qt::CaseInsensitive))
             return true;
     return false;
 }
 
-void apply(Database &db, const Addition &step)
-{
+void apply(Database &db, const Addition &step) {
     if (hasAny(db.columns(step.table), step.sought))
         return;
     for (const Column &column : step.added)
@@ -31,10 +29,13 @@ void apply(Database &db, const Addition &step)
 
 } // namespace
 
-void upgradeSchema(Database &db)
-{
-    const auto real = [](const char *name) { return Column{QString::fromLatin1(name), ColumnType::Float, 0}; };
-    const auto date = [](const char *name) { return Column{QString::fromLatin1(name), ColumnType::Date, 0}; };
+void upgradeSchema(Database &db) {
+    const auto real = [](const char *name) {
+        return Column{QString::fromLatin1(name), ColumnType::Float, 0};
+    };
+    const auto date = [](const char *name) {
+        return Column{QString::fromLatin1(name), ColumnType::Date, 0};
+    };
     const auto text = [](const char *name, int width) {
         return Column{QString::fromLatin1(name), ColumnType::Text, width};
     };

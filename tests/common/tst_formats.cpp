@@ -11,9 +11,8 @@ using namespace common;
 // Display formats, typed-number rules and byte widths that every window relies on.
 class FormatsTest : public QObject {
     Q_OBJECT
-private slots:
-    void numbers_data()
-    {
+  private slots:
+    void numbers_data() {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("shown");
@@ -38,23 +37,21 @@ private slots:
         QTest::newRow("text number") << QVariant(QStringLiteral("2.5")) << money << "2.50";
     }
 
-    void numbers()
-    {
+    void numbers() {
         QFETCH(QVariant, value);
         QFETCH(QString, picture);
         QFETCH(QString, shown);
         QCOMPARE(formatValue(value, picture), shown);
     }
 
-    void dates()
-    {
-        QCOMPARE(formatValue(QStringLiteral("2004-03-07"), format::kDate), QStringLiteral("2004-03-07"));
+    void dates() {
+        QCOMPARE(formatValue(QStringLiteral("2004-03-07"), format::kDate),
+                 QStringLiteral("2004-03-07"));
         QCOMPARE(formatValue(QDate(2004, 3, 7), format::kDate), QStringLiteral("2004-03-07"));
         QCOMPARE(formatValue(QVariant(), format::kDate), QString());
     }
 
-    void numericKeys_data()
-    {
+    void numericKeys_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QChar>("typed");
         QTest::addColumn<bool>("accepted");
@@ -74,16 +71,14 @@ private slots:
         QTest::newRow("zero after ten") << "10" << QChar('0') << true;
     }
 
-    void numericKeys()
-    {
+    void numericKeys() {
         QFETCH(QString, text);
         QFETCH(QChar, typed);
         QFETCH(bool, accepted);
         QCOMPARE(numericKeyAccepted(text, typed), accepted);
     }
 
-    void leadingMinus_data()
-    {
+    void leadingMinus_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
         QTest::addColumn<QChar>("typed");
@@ -95,8 +90,7 @@ private slots:
         QTest::newRow("point filtered") << "12." << 3 << QChar('.') << false;
     }
 
-    void leadingMinus()
-    {
+    void leadingMinus() {
         QFETCH(QString, text);
         QFETCH(int, caret);
         QFETCH(QChar, typed);
@@ -105,8 +99,7 @@ private slots:
     }
 
     // Through a real box: the filter swallows refused keys, editing keys pass.
-    void filterOnALineEdit()
-    {
+    void filterOnALineEdit() {
         QLineEdit edit;
         NumericKeyFilter::install(&edit, NumericKeyFilter::Sign::LeadingMinus);
         QTest::keyClicks(&edit, "12..5x");
@@ -119,8 +112,7 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("-12."));
     }
 
-    void byteWidths_data()
-    {
+    void byteWidths_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("bytes");
         QTest::newRow("ascii") << "abc12" << 5;
@@ -130,15 +122,13 @@ private slots:
         QTest::newRow("empty") << "" << 0;
     }
 
-    void byteWidths()
-    {
+    void byteWidths() {
         QFETCH(QString, text);
         QFETCH(int, bytes);
         QCOMPARE(gbkByteWidth(text), bytes);
     }
 
-    void byteLimitOnALineEdit()
-    {
+    void byteLimitOnALineEdit() {
         QLineEdit edit;
         limitBytes(&edit, 8);
         typeText(&edit, QStringLiteral("管理员甲乙"));

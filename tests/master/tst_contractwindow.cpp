@@ -1,20 +1,20 @@
 #include "common/clock.h"
 #include "common/messages.h"
+#include "common/modal.h"
 #include "common/session.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "master/contractwindow.h"
-#include "common/modal.h"
 #include "print/previewview.h"
 #include "print/previewwindow.h"
 #include "print/printers.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QStatusBar>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
@@ -23,10 +23,9 @@ using common::ScriptedMessagesGuard;
 // Contracts through their real controls: checks, cascades, deletion and search.
 class ContractWindowTest : public QObject {
     Q_OBJECT
-private:
+  private:
     struct Window {
-        explicit Window(store::Database &db) : w(db)
-        {
+        explicit Window(store::Database &db) : w(db) {
             w.show();
             customer = w.findChild<QLineEdit *>("DBEdit1");
             number = w.findChild<QLineEdit *>("DBEdit2");
@@ -51,36 +50,41 @@ private:
     };
 
     // Two contracts of one customer and one of another, with a line in every dependent table.
-    static void fill(store::Database &db)
-    {
+    static void fill(store::Database &db) {
         db.exec("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2) VALUES "
                 "('华建', 'C1', '否', '2024-03-01', '2024-12-31', '其它', 0),"
                 "('华建', 'C2', '是', '2024-01-01', '2024-06-30', '其它', 0),"
                 "('远大', 'D1', '是', '2024-01-01', '2024-06-30', '其它', 0)");
         for (const char *numa : {"C1", "C2", "D1"}) {
             const QString customer = QString::fromLatin1(numa).startsWith('D') ? "远大" : "华建";
-            db.exec("INSERT INTO czb (khm, numa, datea, namea, a1) VALUES (?, ?, '2024-03-05', '钢管', 10)", {customer, numa});
-            db.exec("INSERT INTO czb (khm, numa, datea, namea, a1) VALUES (?, ?, '2024-05-20', '钢管', -10)", {customer, numa});
+            db.exec("INSERT INTO czb (khm, numa, datea, namea, a1) VALUES (?, ?, '2024-03-05', "
+                    "'钢管', 10)",
+                    {customer, numa});
+            db.exec("INSERT INTO czb (khm, numa, datea, namea, a1) VALUES (?, ?, '2024-05-20', "
+                    "'钢管', -10)",
+                    {customer, numa});
             for (const char *table : {"czb1", "czb2"})
-                db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, namea) VALUES (?, ?, '钢管')").arg(table), {customer, numa});
+                db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, namea) VALUES (?, ?, '钢管')")
+                            .arg(table),
+                        {customer, numa});
             for (const char *table : {"sp3", "sp4"})
-                db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, datea, lx, a1) VALUES (?, ?, '2024-03-05', '现金', 100)").arg(table),
+                db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, datea, lx, a1) VALUES (?, ?, "
+                                       "'2024-03-05', '现金', 100)")
+                            .arg(table),
                         {customer, numa});
         }
     }
 
-    static int count(store::Database &db, const QString &sql, const QVariantList &binds = {})
-    {
+    static int count(store::Database &db, const QString &sql, const QVariantList &binds = {}) {
         return db.scalar(sql, binds).toInt();
     }
 
     static const inline QStringList kDependents = {"czb", "czb1", "czb2", "sp3", "sp4"};
 
-private slots:
+  private slots:
     void init() { common::Session::logIn("张三", "录入"); }
 
-    void addNewContract()
-    {
+    void addNewContract() {
         TempStore temp;
         ScriptedMessagesGuard messages;
         Window w(temp.db());
@@ -98,7 +102,8 @@ private slots:
         w.end->setDate(QDate(2024, 9, 30));
         w.add->click();
         QCOMPARE(temp.db().rows("SELECT khm, numa, jz, begina, enda, a1, a2 FROM sp2"),
-                 (QList<store::Row>{{"O'Neil \"大\"", "A-1", "否", "2024-03-01", "2024-09-30", "其它", 0.0}}));
+                 (QList<store::Row>{
+                     {"O'Neil \"大\"", "A-1", "否", "2024-03-01", "2024-09-30", "其它", 0.0}}));
         QVERIFY(w.edit->isEnabled());
 
         w.add->click();
@@ -110,21 +115,21 @@ private slots:
         QCOMPARE(w.rows(), 1);
     }
 
-    void periodMustCoverMovements_data()
-    {
+    void periodMustCoverMovements_data() {
         QTest::addColumn<QDate>("begin");
         QTest::addColumn<QDate>("end");
         QTest::addColumn<QString>("message");
         QTest::newRow("start on first movement") << QDate(2024, 3, 5) << QDate(2024, 12, 31) << "";
         QTest::newRow("end on last movement") << QDate(2024, 3, 1) << QDate(2024, 5, 20) << "";
-        QTest::newRow("start after first movement") << QDate(2024, 3, 6) << QDate(2024, 12, 31)
-                                                    << "您输入的开始日期大于数据库中已保存数据的日期，无法保存！";
-        QTest::newRow("end before last movement") << QDate(2024, 3, 1) << QDate(2024, 5, 19)
-                                                  << "您输入的截止日期小于数据库中已保存数据的日期，无法保存！";
+        QTest::newRow("start after first movement")
+            << QDate(2024, 3, 6) << QDate(2024, 12, 31)
+            << "您输入的开始日期大于数据库中已保存数据的日期，无法保存！";
+        QTest::newRow("end before last movement")
+            << QDate(2024, 3, 1) << QDate(2024, 5, 19)
+            << "您输入的截止日期小于数据库中已保存数据的日期，无法保存！";
     }
 
-    void periodMustCoverMovements()
-    {
+    void periodMustCoverMovements() {
         QFETCH(QDate, begin);
         QFETCH(QDate, end);
         QFETCH(QString, message);
@@ -139,13 +144,13 @@ private slots:
         w.end->setDate(end);
         w.edit->click();
         QCOMPARE(messages->shown.value(0), message);
-        QCOMPARE(w.edit->text(), message.isEmpty() ? QStringLiteral("编辑(&E)") : QStringLiteral("保存(&S)"));
+        QCOMPARE(w.edit->text(),
+                 message.isEmpty() ? QStringLiteral("编辑(&E)") : QStringLiteral("保存(&S)"));
         QCOMPARE(temp.db().scalar("SELECT begina FROM sp2 WHERE numa='C1'").toString(),
                  message.isEmpty() ? begin.toString(Qt::ISODate) : QStringLiteral("2024-03-01"));
     }
 
-    void settledContractKeepsItsPeriod()
-    {
+    void settledContractKeepsItsPeriod() {
         TempStore temp;
         fill(temp.db());
         Window w(temp.db());
@@ -156,8 +161,7 @@ private slots:
         QVERIFY(w.begin->isEnabled());
     }
 
-    void customerRenameCoversAllHisContracts()
-    {
+    void customerRenameCoversAllHisContracts() {
         TempStore temp;
         auto &db = temp.db();
         fill(db);
@@ -169,14 +173,16 @@ private slots:
         w.edit->click();
         QVERIFY(messages->shown.isEmpty());
         for (const QString &table : kDependents) {
-            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE khm='华建集团'"), table == "czb" ? 4 : 2);
-            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE khm='远大'"), table == "czb" ? 2 : 1);
+            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE khm='华建集团'"),
+                     table == "czb" ? 4 : 2);
+            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE khm='远大'"),
+                     table == "czb" ? 2 : 1);
         }
-        QCOMPARE(db.rows("SELECT khm FROM sp2 ORDER BY rowid"), (QList<store::Row>{{"华建集团"}, {"华建"}, {"远大"}}));
+        QCOMPARE(db.rows("SELECT khm FROM sp2 ORDER BY rowid"),
+                 (QList<store::Row>{{"华建集团"}, {"华建"}, {"远大"}}));
     }
 
-    void numberRenameReachesFiveTables()
-    {
+    void numberRenameReachesFiveTables() {
         TempStore temp;
         auto &db = temp.db();
         fill(db);
@@ -187,14 +193,14 @@ private slots:
         w.number->setText("C9");
         w.edit->click();
         for (const QString &table : kDependents) {
-            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE numa='C9'"), table == "czb" ? 2 : 1);
+            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE numa='C9'"),
+                     table == "czb" ? 2 : 1);
             QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE numa='C1'"), 0);
         }
         QCOMPARE(count(db, "SELECT count(*) FROM sp2 WHERE numa='C9'"), 1);
     }
 
-    void renameToAnotherContractRefused()
-    {
+    void renameToAnotherContractRefused() {
         TempStore temp;
         auto &db = temp.db();
         fill(db);
@@ -208,29 +214,33 @@ private slots:
         QCOMPARE(messages->shown, QStringList({"有重复的数据，无法保存！"}));
         QCOMPARE(w.edit->text(), QStringLiteral("编辑(&E)"));
         for (const QString &table : kDependents)
-            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE numa='C1' AND khm='华建'"), table == "czb" ? 2 : 1);
+            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE numa='C1' AND khm='华建'"),
+                     table == "czb" ? 2 : 1);
         QCOMPARE(w.number->text(), QStringLiteral("C1"));
     }
 
-    void deletion_data()
-    {
+    void deletion_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("open contract") << 0 << QList<bool>{} << QStringList{"该客户还未结帐,无法删除!"} << false;
-        QTest::newRow("first question declined") << 1 << QList<bool>{false} << QStringList{"真的要删除[华建]这个数据吗？"} << false;
+        QTest::newRow("open contract")
+            << 0 << QList<bool>{} << QStringList{"该客户还未结帐,无法删除!"} << false;
+        QTest::newRow("first question declined")
+            << 1 << QList<bool>{false} << QStringList{"真的要删除[华建]这个数据吗？"} << false;
         QTest::newRow("second question declined")
             << 1 << QList<bool>{true, false}
-            << QStringList{"真的要删除[华建]这个数据吗？", "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据"} << false;
-        QTest::newRow("settled with movements") << 1 << QList<bool>{true, true}
-                                                << QStringList{"真的要删除[华建]这个数据吗？",
-                                                               "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据"}
-                                                << true;
+            << QStringList{"真的要删除[华建]这个数据吗？",
+                           "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据"}
+            << false;
+        QTest::newRow("settled with movements")
+            << 1 << QList<bool>{true, true}
+            << QStringList{"真的要删除[华建]这个数据吗？",
+                           "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据"}
+            << true;
     }
 
-    void deletion()
-    {
+    void deletion() {
         QFETCH(int, row);
         QFETCH(QList<bool>, answers);
         QFETCH(QStringList, shown);
@@ -248,14 +258,14 @@ private slots:
         QCOMPARE(count(db, "SELECT count(*) FROM sp2 WHERE numa=?", {numa}), deleted ? 0 : 1);
         for (const QString &table : kDependents) {
             const bool kept = !deleted || table == "czb1" || table == "czb2";
-            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE numa=?", {numa}) > 0, kept);
+            QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE numa=?", {numa}) > 0,
+                     kept);
             QVERIFY(count(db, "SELECT count(*) FROM " + table + " WHERE numa='D1'") > 0);
         }
         QCOMPARE(w.rows(), deleted ? 2 : 3);
     }
 
-    void settledWithoutMovementsGoesAlone()
-    {
+    void settledWithoutMovementsGoesAlone() {
         TempStore temp;
         auto &db = temp.db();
         fill(db);
@@ -269,8 +279,7 @@ private slots:
         QCOMPARE(count(db, "SELECT count(*) FROM sp3 WHERE numa='C2'"), 1);
     }
 
-    void searchForBrowsingUsers()
-    {
+    void searchForBrowsingUsers() {
         common::Session::logIn("李四", "查询");
         TempStore temp;
         auto &db = temp.db();
@@ -293,8 +302,7 @@ private slots:
     }
 
     // The list prints the rows the grid shows, under the title from the company settings.
-    void printsTheSearchedContracts()
-    {
+    void printsTheSearchedContracts() {
         common::Session::logIn("李四", "查询");
         TempStore temp;
         fill(temp.db());
@@ -302,12 +310,14 @@ private slots:
         common::ScriptedWindowsGuard windows;
         print::FakePrintersGuard printers({QStringLiteral("打印机")});
         QStringList printed;
-        windows->steps << [](QDialog &dialog) { dialog.findChild<QPushButton *>("previewButton")->click(); }
-                       << [&](QDialog &preview) {
-                              for (const auto &page : static_cast<print::PreviewWindow &>(preview).view()->report().pages)
-                                  for (const auto &text : page.texts)
-                                      printed << text.text;
-                          };
+        windows->steps << [](QDialog &dialog) {
+            dialog.findChild<QPushButton *>("previewButton")->click();
+        } << [&](QDialog &preview) {
+            for (const auto &page :
+                 static_cast<print::PreviewWindow &>(preview).view()->report().pages)
+                for (const auto &text : page.texts)
+                    printed << text.text;
+        };
         Window w(temp.db());
         w.search->setText("C");
         w.print->click();
@@ -320,8 +330,7 @@ private slots:
         QVERIFY(messages->shown.isEmpty());
     }
 
-    void statusBarMirrorsTheMainWindow()
-    {
+    void statusBarMirrorsTheMainWindow() {
         common::Clock::set(QDateTime(QDate(2004, 4, 3), QTime(9, 5, 7)));
         TempStore temp;
         Window w(temp.db());
@@ -333,8 +342,7 @@ private slots:
         common::Clock::set({});
     }
 
-    void printWithoutRows()
-    {
+    void printWithoutRows() {
         TempStore temp;
         ScriptedMessagesGuard messages;
         Window w(temp.db());

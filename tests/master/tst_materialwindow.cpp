@@ -17,10 +17,9 @@ using common::ScriptedMessagesGuard;
 // The material catalogue through its real controls.
 class MaterialWindowTest : public QObject {
     Q_OBJECT
-private:
+  private:
     struct Window {
-        explicit Window(store::Database &db) : w(db)
-        {
+        explicit Window(store::Database &db) : w(db) {
             w.show();
             name = w.findChild<QLineEdit *>("Edit1");
             price = w.findChild<QLineEdit *>("DBEdit1");
@@ -31,8 +30,7 @@ private:
             grid = w.findChild<QTableView *>("DBGrid1");
         }
         void select(int row) { grid->setCurrentIndex(grid->model()->index(row, 0)); }
-        void addMaterial(const QString &text, const QString &priceText = {})
-        {
+        void addMaterial(const QString &text, const QString &priceText = {}) {
             add->click();
             name->setText(text);
             if (!priceText.isEmpty()) {
@@ -41,8 +39,7 @@ private:
             }
             add->click();
         }
-        void rename(int row, const QString &text)
-        {
+        void rename(int row, const QString &text) {
             select(row);
             edit->click();
             name->setText(text);
@@ -54,16 +51,14 @@ private:
         QTableView *grid;
     };
 
-    static int count(store::Database &db, const QString &sql, const QVariantList &binds = {})
-    {
+    static int count(store::Database &db, const QString &sql, const QVariantList &binds = {}) {
         return db.scalar(sql, binds).toInt();
     }
 
-private slots:
+  private slots:
     void init() { common::Session::logIn("张三", "录入"); }
 
-    void addsUpToFifteen()
-    {
+    void addsUpToFifteen() {
         TempStore temp;
         ScriptedMessagesGuard messages;
         Window w(temp.db());
@@ -77,8 +72,7 @@ private slots:
         QCOMPARE(count(temp.db(), "SELECT count(*) FROM sp1"), 15);
     }
 
-    void newMaterialDefaults()
-    {
+    void newMaterialDefaults() {
         TempStore temp;
         Window w(temp.db());
         w.add->click();
@@ -95,22 +89,35 @@ private slots:
         QVERIFY(w.grid->isEnabled());
     }
 
-    void refusals_data()
-    {
+    void refusals_data() {
         QTest::addColumn<bool>("editing");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("addCaption");
         QTest::addColumn<QString>("editCaption");
-        QTest::newRow("add empty") << false << "  " << "没有输入数据，无法保存！" << "保存(&S)" << "编辑(&E)";
-        QTest::newRow("add duplicate") << false << "扣件" << "有重复的数据存在，无法保存！" << "添加(&A)" << "编辑(&E)";
-        QTest::newRow("add duplicate with blank") << false << "扣件 " << "有重复的数据存在，无法保存！" << "添加(&A)" << "编辑(&E)";
-        QTest::newRow("edit empty") << true << "" << "没有输入数据，无法保存！" << "添加(&A)" << "保存(&S)";
-        QTest::newRow("edit to another") << true << "扣件" << "有重复的数据，无法保存！" << "添加(&A)" << "编辑(&E)";
+        QTest::newRow("add empty") << false << "  "
+                                   << "没有输入数据，无法保存！"
+                                   << "保存(&S)"
+                                   << "编辑(&E)";
+        QTest::newRow("add duplicate") << false << "扣件"
+                                       << "有重复的数据存在，无法保存！"
+                                       << "添加(&A)"
+                                       << "编辑(&E)";
+        QTest::newRow("add duplicate with blank") << false << "扣件 "
+                                                  << "有重复的数据存在，无法保存！"
+                                                  << "添加(&A)"
+                                                  << "编辑(&E)";
+        QTest::newRow("edit empty") << true << ""
+                                    << "没有输入数据，无法保存！"
+                                    << "添加(&A)"
+                                    << "保存(&S)";
+        QTest::newRow("edit to another") << true << "扣件"
+                                         << "有重复的数据，无法保存！"
+                                         << "添加(&A)"
+                                         << "编辑(&E)";
     }
 
-    void refusals()
-    {
+    void refusals() {
         QFETCH(bool, editing);
         QFETCH(QString, typed);
         QFETCH(QString, message);
@@ -131,32 +138,38 @@ private slots:
         QCOMPARE(messages->shown, QStringList({message}));
         QCOMPARE(w.add->text(), addCaption);
         QCOMPARE(w.edit->text(), editCaption);
-        QCOMPARE(db.rows("SELECT namea FROM sp1 ORDER BY rowid"), (QList<store::Row>{{"钢管"}, {"扣件"}}));
+        QCOMPARE(db.rows("SELECT namea FROM sp1 ORDER BY rowid"),
+                 (QList<store::Row>{{"钢管"}, {"扣件"}}));
         QCOMPARE(count(db, "SELECT count(*) FROM czb WHERE namea='钢管'"), 1);
     }
 
-    void renameReachesEveryLine()
-    {
+    void renameReachesEveryLine() {
         TempStore temp;
         auto &db = temp.db();
         db.exec("INSERT INTO sp1 (namea) VALUES ('钢管'), ('扣件')");
         for (const char *table : {"czb", "czb1", "czb2"})
-            db.exec(QStringLiteral("INSERT INTO %1 (numa, namea) VALUES ('A1', '钢管'), ('A1', '扣件')").arg(table));
+            db.exec(
+                QStringLiteral("INSERT INTO %1 (numa, namea) VALUES ('A1', '钢管'), ('A1', '扣件')")
+                    .arg(table));
         ScriptedMessagesGuard messages;
         Window w(db);
         w.rename(0, "钢管6米");
         QVERIFY(messages->shown.isEmpty());
         for (const char *table : {"czb", "czb1", "czb2"}) {
-            QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM %1 WHERE namea='钢管6米'").arg(table)), 1);
-            QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM %1 WHERE namea='扣件'").arg(table)), 1);
+            QCOMPARE(
+                count(db,
+                      QStringLiteral("SELECT count(*) FROM %1 WHERE namea='钢管6米'").arg(table)),
+                1);
+            QCOMPARE(
+                count(db, QStringLiteral("SELECT count(*) FROM %1 WHERE namea='扣件'").arg(table)),
+                1);
         }
         QCOMPARE(w.name->text(), QStringLiteral("钢管6米"));
         w.rename(0, "钢管6米"); // unchanged name saves
         QVERIFY(messages->shown.isEmpty());
     }
 
-    void deletion_data()
-    {
+    void deletion_data() {
         QTest::addColumn<QString>("usedIn");
         QTest::addColumn<bool>("deleted");
         QTest::newRow("movements") << "czb" << false;
@@ -164,8 +177,7 @@ private slots:
         QTest::newRow("compensation lines") << "czb2" << true;
     }
 
-    void deletion()
-    {
+    void deletion() {
         QFETCH(QString, usedIn);
         QFETCH(bool, deleted);
         TempStore temp;
@@ -183,8 +195,7 @@ private slots:
             QVERIFY(!w.edit->isEnabled());
     }
 
-    void deletionCancelledOrEmpty()
-    {
+    void deletionCancelledOrEmpty() {
         TempStore temp;
         temp.db().exec("INSERT INTO sp1 (namea) VALUES ('钢管')");
         ScriptedMessagesGuard messages;
@@ -198,8 +209,7 @@ private slots:
         QCOMPARE(messages->shown.last(), QStringLiteral("无记录可删除！"));
     }
 
-    void priceBoxFiltersKeys()
-    {
+    void priceBoxFiltersKeys() {
         TempStore temp;
         Window w(temp.db());
         w.add->click();
@@ -211,8 +221,7 @@ private slots:
         QCOMPARE(w.price->text(), QStringLiteral("-12.5"));
     }
 
-    void onlyTheEntryRightEdits_data()
-    {
+    void onlyTheEntryRightEdits_data() {
         QTest::addColumn<QString>("right");
         QTest::addColumn<bool>("visible");
         QTest::newRow("录入") << "录入" << true;
@@ -220,8 +229,7 @@ private slots:
         QTest::newRow("查询") << "查询" << false;
     }
 
-    void onlyTheEntryRightEdits()
-    {
+    void onlyTheEntryRightEdits() {
         QFETCH(QString, right);
         QFETCH(bool, visible);
         common::Session::logIn("某人", right);

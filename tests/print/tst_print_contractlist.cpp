@@ -1,4 +1,4 @@
-#include "pagelines.h"
+#include "print/pagelines.h"
 
 #include "print/pagepainter.h"
 #include "print/previewview.h"
@@ -21,8 +21,7 @@ using namespace print;
 namespace {
 
 // The report as the contract window hands it over: its query and the company settings row.
-Report contractList(store::Database &db)
-{
+Report contractList(store::Database &db) {
     Report report(templates::contractList);
     report.setDataset(QStringLiteral("Query1"),
                       queryDataset(db.exec(QStringLiteral("SELECT * FROM sp2 ORDER BY rowid"))));
@@ -31,8 +30,7 @@ Report contractList(store::Database &db)
     return report;
 }
 
-void addContracts(store::Database &db, int count)
-{
+void addContracts(store::Database &db, int count) {
     for (int i = 1; i <= count; ++i)
         db.exec(QStringLiteral("INSERT INTO sp2 (khm, numa, jz, begina, enda)"
                                " VALUES (?, ?, ?, ?, ?)"),
@@ -43,18 +41,19 @@ void addContracts(store::Database &db, int count)
 }
 
 // Setting RENTAL_SHOTS to a folder keeps a picture of the preview and the PDF there, to look at.
-QString shotsFolder() { return qEnvironmentVariable("RENTAL_SHOTS"); }
+QString shotsFolder() {
+    return qEnvironmentVariable("RENTAL_SHOTS");
+}
 
 } // namespace
 
 class ContractListTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { common::Clock::set(QDateTime(QDate(2024, 6, 1), QTime(9, 0))); }
     void cleanup() { common::Clock::set({}); }
 
-    void listsEveryContractUnderTheCompanysTitle()
-    {
+    void listsEveryContractUnderTheCompanysTitle() {
         TempStore store;
         addContracts(store.db(), 70);
         Report report = contractList(store.db());
@@ -66,8 +65,10 @@ private slots:
         QCOMPARE(first[0], QStringList{"客户单位和合同号一览表"});
         QCOMPARE(first[1], QStringList{"2024年06月01日"});
         QCOMPARE(first[2], (QStringList{"客户名称", "合同号", "是否结帐", "租赁起止日期"}));
-        QCOMPARE(first[3], (QStringList{"华建第1工程公司", "HT001", "否", "从2024-01-01到2024-12-31止"}));
-        QCOMPARE(first[6], (QStringList{"华建第4工程公司", "HT004", "是", "从2024-01-01到2024-12-31止"}));
+        QCOMPARE(first[3],
+                 (QStringList{"华建第1工程公司", "HT001", "否", "从2024-01-01到2024-12-31止"}));
+        QCOMPARE(first[6],
+                 (QStringList{"华建第4工程公司", "HT004", "是", "从2024-01-01到2024-12-31止"}));
         // Column titles repeat on every page; the page count prints once, after the last row.
         const QList<QStringList> last = pageLines(pages->pages[2]);
         QCOMPARE(last[2], (QStringList{"客户名称", "合同号", "是否结帐", "租赁起止日期"}));
@@ -75,8 +76,7 @@ private slots:
         QCOMPARE(allTexts(*pages).filter(QStringLiteral("共3页")).size(), 1);
     }
 
-    void printsThroughThePreviewWithoutAPrinter()
-    {
+    void printsThroughThePreviewWithoutAPrinter() {
         TempStore store;
         addContracts(store.db(), 12);
         Report report = contractList(store.db());
@@ -96,19 +96,20 @@ private slots:
                          shots.filePath(QStringLiteral("contract_list.pdf")));
             }
         };
-        QVERIFY(runPrintSequence(report, {nullptr, nullptr, QStringLiteral("没有数据,无法打印！")}));
+        QVERIFY(
+            runPrintSequence(report, {nullptr, nullptr, QStringLiteral("没有数据,无法打印！")}));
         QCOMPARE(windows->opened, QStringList{"preview1"});
         QCOMPARE(shownPages, 1);
         QCOMPARE(messages->shown.size(), 1); // no printer installed
     }
 
-    void noContractsNoReport()
-    {
+    void noContractsNoReport() {
         TempStore store;
         Report report = contractList(store.db());
         common::ScriptedMessagesGuard messages;
         common::ScriptedWindowsGuard windows;
-        QVERIFY(!runPrintSequence(report, {nullptr, nullptr, QStringLiteral("没有数据,无法打印！")}));
+        QVERIFY(
+            !runPrintSequence(report, {nullptr, nullptr, QStringLiteral("没有数据,无法打印！")}));
         QCOMPARE(messages->shown, QStringList{"没有数据,无法打印！"});
         QVERIFY(windows->opened.isEmpty());
     }

@@ -17,16 +17,14 @@ using namespace print;
 
 namespace {
 
-template <typename Widget> Widget *child(QWidget &dialog, const char *name)
-{
+template <typename Widget> Widget *child(QWidget &dialog, const char *name) {
     auto *found = dialog.findChild<Widget *>(QString::fromLatin1(name));
     if (!found)
         qFatal("no control %s", name);
     return found;
 }
 
-QStringList textsOf(const QList<QLabel *> &labels)
-{
+QStringList textsOf(const QList<QLabel *> &labels) {
     QStringList texts;
     for (const QLabel *label : labels)
         texts << label->text();
@@ -37,9 +35,8 @@ QStringList textsOf(const QList<QLabel *> &labels)
 
 class PrintDialogTest : public QObject {
     Q_OBJECT
-private slots:
-    void controlsAndDefaults()
-    {
+  private slots:
+    void controlsAndDefaults() {
         FakePrintersGuard printers({QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
         PrintDialog dialog(5, 1, [] {});
         dialog.show();
@@ -49,11 +46,14 @@ private slots:
             groups << group->title();
         QCOMPARE(groups, (QStringList{"请选择打印机", "页范围", "打印份数"}));
         const QStringList labels = textsOf(dialog.findChildren<QLabel *>());
-        for (const char *text : {"名称(&N)", "输入页号或页范围,逗号分隔.例如:1,3,5-12.",
-                                 "上例说明打印第1页,第3页,第5页至第12页共10页", "对齐方式", "打印(&L)"})
+        for (const char *text :
+             {"名称(&N)", "输入页号或页范围,逗号分隔.例如:1,3,5-12.",
+              "上例说明打印第1页,第3页,第5页至第12页共10页", "对齐方式", "打印(&L)"})
             QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
-        QCOMPARE(child<QComboBox>(dialog, "printerBox")->currentText(), QStringLiteral("财务室打印机"));
-        QCOMPARE(child<QPushButton>(dialog, "propertiesButton")->text(), QStringLiteral("属性(&R)"));
+        QCOMPARE(child<QComboBox>(dialog, "printerBox")->currentText(),
+                 QStringLiteral("财务室打印机"));
+        QCOMPARE(child<QPushButton>(dialog, "propertiesButton")->text(),
+                 QStringLiteral("属性(&R)"));
         QVERIFY(child<QRadioButton>(dialog, "allPagesButton")->isChecked());
         QCOMPARE(child<QRadioButton>(dialog, "allPagesButton")->text(), QStringLiteral("全部(&A)"));
         QCOMPARE(child<QRadioButton>(dialog, "currentPageButton")->text(),
@@ -75,8 +75,7 @@ private slots:
         QCOMPARE(preview->toolTip(), QStringLiteral("在预览时,以上设置将不起作用."));
     }
 
-    void propertiesOfTheChosenPrinter()
-    {
+    void propertiesOfTheChosenPrinter() {
         FakePrintersGuard printers({QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
         PrintDialog dialog(1, 1, [] {});
         child<QComboBox>(dialog, "printerBox")->setCurrentIndex(1);
@@ -84,8 +83,7 @@ private slots:
         QCOMPARE(printers->propertiesShown, QStringList{"库房打印机"});
     }
 
-    void jobFromTheChoices_data()
-    {
+    void jobFromTheChoices_data() {
         QTest::addColumn<QString>("range"); // "" all pages, "current", or a typed range
         QTest::addColumn<int>("parity");
         QTest::addColumn<int>("copies");
@@ -98,8 +96,7 @@ private slots:
         QTest::newRow("typed range") << "1,3-4" << 0 << 2 << false << QList<int>{0, 2, 3};
     }
 
-    void jobFromTheChoices()
-    {
+    void jobFromTheChoices() {
         QFETCH(QString, range);
         QFETCH(int, parity);
         QFETCH(int, copies);
@@ -124,16 +121,16 @@ private slots:
         QCOMPARE(job.collate, collate);
     }
 
-    void aWrongRangeKeepsTheDialogOpen_data()
-    {
+    void aWrongRangeKeepsTheDialogOpen_data() {
         QTest::addColumn<QString>("range");
         QTest::addColumn<QString>("message");
-        QTest::newRow("malformed") << "5-1" << "页范围输入有误,请输入页号或页范围,例如:1,3,5-12.";
-        QTest::newRow("beyond the last page") << "7-9" << "所选的范围内没有可以打印的页.";
+        QTest::newRow("malformed") << "5-1"
+                                   << "页范围输入有误,请输入页号或页范围,例如:1,3,5-12.";
+        QTest::newRow("beyond the last page") << "7-9"
+                                              << "所选的范围内没有可以打印的页.";
     }
 
-    void aWrongRangeKeepsTheDialogOpen()
-    {
+    void aWrongRangeKeepsTheDialogOpen() {
         QFETCH(QString, range);
         QFETCH(QString, message);
         FakePrintersGuard printers({QStringLiteral("财务室打印机")});
@@ -146,8 +143,7 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
-    void previewClosesWithoutPrinting()
-    {
+    void previewClosesWithoutPrinting() {
         FakePrintersGuard printers({QStringLiteral("财务室打印机")});
         int previews = 0;
         PrintDialog dialog(5, 1, [&] { ++previews; });

@@ -9,9 +9,8 @@ using namespace print;
 // How one expression's value prints under an item's display format.
 class DisplayFormatTest : public QObject {
     Q_OBJECT
-private slots:
-    void formats_data()
-    {
+  private slots:
+    void formats_data() {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("format"); // "n<decimals>", "d<picture>" or "" for text
         QTest::addColumn<bool>("hideZeros");
@@ -31,35 +30,34 @@ private slots:
         QTest::newRow("zero hidden") << QVariant(0.0) << "n2" << true << "";
         QTest::newRow("hidden when it rounds to zero") << QVariant(0.004) << "n2" << true << "";
         QTest::newRow("small number kept") << QVariant(0.005) << "n2" << true << "0.01";
-        QTest::newRow("number stored as text") << QVariant(QStringLiteral("2.5")) << "n2" << false
-                                               << "2.50";
-        QTest::newRow("words under a number format") << QVariant(QStringLiteral("上期结存")) << "n2"
-                                                     << true << "上期结存";
+        QTest::newRow("number stored as text")
+            << QVariant(QStringLiteral("2.5")) << "n2" << false << "2.50";
+        QTest::newRow("words under a number format")
+            << QVariant(QStringLiteral("上期结存")) << "n2" << true << "上期结存";
         QTest::newRow("null prints nothing") << QVariant() << "n2" << false << "";
 
         QTest::newRow("date picture") << QVariant(QStringLiteral("2024-03-07"))
                                       << "dyyyy'年'mm'月'dd'日'" << false << "2024年03月07日";
         QTest::newRow("date without leading zeros")
             << QVariant(QDate(2024, 3, 7)) << "dyyyy-m-d" << false << "2024-3-7";
-        QTest::newRow("two-digit year") << QVariant(QDate(2024, 3, 7)) << "dyy/mm/dd" << false
-                                        << "24/03/07";
-        QTest::newRow("double-quoted words") << QVariant(QDate(2024, 3, 7)) << "dyyyy\"年\"m\"月\""
-                                             << false << "2024年3月";
-        QTest::newRow("not a date") << QVariant(QStringLiteral("无")) << "dyyyy-mm-dd" << false
-                                    << "无";
+        QTest::newRow("two-digit year")
+            << QVariant(QDate(2024, 3, 7)) << "dyy/mm/dd" << false << "24/03/07";
+        QTest::newRow("double-quoted words")
+            << QVariant(QDate(2024, 3, 7)) << "dyyyy\"年\"m\"月\"" << false << "2024年3月";
+        QTest::newRow("not a date")
+            << QVariant(QStringLiteral("无")) << "dyyyy-mm-dd" << false << "无";
 
-        QTest::newRow("date as long date") << QVariant(QDate(2004, 5, 6)) << "" << false
-                                           << "2004年05月06日";
-        QTest::newRow("stored date text as is") << QVariant(QStringLiteral("2004-05-06")) << ""
-                                                << false << "2004-05-06";
+        QTest::newRow("date as long date")
+            << QVariant(QDate(2004, 5, 6)) << "" << false << "2004年05月06日";
+        QTest::newRow("stored date text as is")
+            << QVariant(QStringLiteral("2004-05-06")) << "" << false << "2004-05-06";
         QTest::newRow("plain number") << QVariant(12.5) << "" << false << "12.5";
         QTest::newRow("plain sum without noise") << QVariant(0.1 + 0.2) << "" << false << "0.3";
         QTest::newRow("plain zero hidden") << QVariant(0) << "" << true << "";
         QTest::newRow("words") << QVariant(QStringLiteral("钢管")) << "" << true << "钢管";
     }
 
-    void formats()
-    {
+    void formats() {
         QFETCH(QVariant, value);
         QFETCH(QString, format);
         QFETCH(bool, hideZeros);

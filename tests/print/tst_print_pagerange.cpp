@@ -9,9 +9,8 @@ using namespace print;
 // The print dialog's page range: the "1,3,5-12" list and the odd/even choice.
 class PageRangeTest : public QObject {
     Q_OBJECT
-private slots:
-    void parses_data()
-    {
+  private slots:
+    void parses_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QList<int>>("pages");
@@ -31,8 +30,7 @@ private slots:
         QTest::newRow("too large") << "1-999999" << false << QList<int>{};
     }
 
-    void parses()
-    {
+    void parses() {
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(QList<int>, pages);
@@ -42,8 +40,7 @@ private slots:
             QCOMPARE(*parsed, pages);
     }
 
-    void chooses_data()
-    {
+    void chooses_data() {
         QTest::addColumn<int>("range");
         QTest::addColumn<QList<int>>("listed");
         QTest::addColumn<int>("parity");
@@ -52,22 +49,21 @@ private slots:
         using P = PageChoice::Parity;
         QTest::newRow("all") << int(R::All) << QList<int>{} << int(P::All)
                              << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("odd pages") << int(R::All) << QList<int>{} << int(P::Odd)
-                                   << QList<int>{0, 2, 4};
-        QTest::newRow("even pages") << int(R::All) << QList<int>{} << int(P::Even)
-                                    << QList<int>{1, 3};
-        QTest::newRow("current page") << int(R::Current) << QList<int>{} << int(P::All)
-                                      << QList<int>{2};
-        QTest::newRow("listed beyond the end") << int(R::Listed) << QList<int>{2, 4, 9}
-                                               << int(P::All) << QList<int>{1, 3};
-        QTest::newRow("listed odd") << int(R::Listed) << QList<int>{1, 2, 3} << int(P::Odd)
-                                    << QList<int>{0, 2};
+        QTest::newRow("odd pages")
+            << int(R::All) << QList<int>{} << int(P::Odd) << QList<int>{0, 2, 4};
+        QTest::newRow("even pages")
+            << int(R::All) << QList<int>{} << int(P::Even) << QList<int>{1, 3};
+        QTest::newRow("current page")
+            << int(R::Current) << QList<int>{} << int(P::All) << QList<int>{2};
+        QTest::newRow("listed beyond the end")
+            << int(R::Listed) << QList<int>{2, 4, 9} << int(P::All) << QList<int>{1, 3};
+        QTest::newRow("listed odd")
+            << int(R::Listed) << QList<int>{1, 2, 3} << int(P::Odd) << QList<int>{0, 2};
         QTest::newRow("even of the current odd page")
             << int(R::Current) << QList<int>{} << int(P::Even) << QList<int>{};
     }
 
-    void chooses()
-    {
+    void chooses() {
         QFETCH(int, range);
         QFETCH(QList<int>, listed);
         QFETCH(int, parity);

@@ -14,8 +14,7 @@ using namespace print;
 namespace {
 
 // The text of one page of a PDF file, as poppler reads it back.
-QString pdfText(const QString &path, int page)
-{
+QString pdfText(const QString &path, int page) {
     QProcess reader;
     reader.start(QStringLiteral("pdftotext"),
                  {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
@@ -30,9 +29,8 @@ QString pdfText(const QString &path, int page)
 // PDF output keeps Chinese text as text, page by page.
 class PdfTest : public QObject {
     Q_OBJECT
-private slots:
-    void chineseTextAndPageNumbersReadBack()
-    {
+  private slots:
+    void chineseTextAndPageNumbersReadBack() {
         common::Clock::set(QDateTime(QDate(2004, 5, 6), QTime(9, 0)));
         QList<QVariantList> rows;
         for (int i = 1; i <= 20; ++i)

@@ -1,4 +1,4 @@
-#include "pagelines.h"
+#include "print/pagelines.h"
 
 #include "print/report.h"
 
@@ -14,20 +14,17 @@ namespace {
 
 using Lines = QList<QStringList>;
 
-std::unique_ptr<Dataset> rows(const QStringList &fields, const QList<QVariantList> &values)
-{
+std::unique_ptr<Dataset> rows(const QStringList &fields, const QList<QVariantList> &values) {
     return std::make_unique<RowsDataset>(fields, values);
 }
 
 // Two materials, the second row a return: the callback hides its price, as a window may.
-Report groupedReport()
-{
+Report groupedReport() {
     Report report(QStringLiteral(":/fixtures/grouped.json"));
-    report.setDataset(QStringLiteral("Query1"),
-                      rows({"namea", "a1", "a2", "a4", "datea"},
-                           {{"钢管", 10.0, 10.0, 0.5, "2024-01-05"},
-                            {"钢管", -4.0, 6.0, 0.5, "2024-02-01"},
-                            {"扣件", 100.0, 100.0, 0.0, "2024-01-05"}}));
+    report.setDataset(QStringLiteral("Query1"), rows({"namea", "a1", "a2", "a4", "datea"},
+                                                     {{"钢管", 10.0, 10.0, 0.5, "2024-01-05"},
+                                                      {"钢管", -4.0, 6.0, 0.5, "2024-02-01"},
+                                                      {"扣件", 100.0, 100.0, 0.0, "2024-01-05"}}));
     report.setDataset(QStringLiteral("dwm.Query1"), rows({"a2"}, {{"张三"}}));
     report.setValueCallback([](const QString &name, const Dataset &row, ReportTemplate &design) {
         const double issued = row.value(QStringLiteral("a1")).toDouble();
@@ -38,8 +35,7 @@ Report groupedReport()
 }
 
 // One customer a row, as many rows as asked; the row height comes from the settings row.
-Report pagedReport(int customers, double rowHeight)
-{
+Report pagedReport(int customers, double rowHeight) {
     QList<QVariantList> values;
     for (int i = 1; i <= customers; ++i)
         values << QVariantList{QStringLiteral("客户%1").arg(i)};
@@ -49,8 +45,7 @@ Report pagedReport(int customers, double rowHeight)
     return report;
 }
 
-PreparedReport prepared(Report &report)
-{
+PreparedReport prepared(Report &report) {
     QString error;
     const auto pages = report.prepare(&error);
     if (!pages)
@@ -62,12 +57,11 @@ PreparedReport prepared(Report &report)
 
 class PreparationTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { common::Clock::set(QDateTime(QDate(2004, 5, 6), QTime(9, 0))); }
     void cleanup() { common::Clock::set({}); }
 
-    void groupsWithSumsFormatsAndTheCallback()
-    {
+    void groupsWithSumsFormatsAndTheCallback() {
         Report report = groupedReport();
         const PreparedReport pages = prepared(report);
         QCOMPARE(pages.pages.size(), 1);
@@ -87,31 +81,27 @@ private slots:
         QCOMPARE(pageLines(pages.pages[0]), expected);
     }
 
-    void anItemOutsideEveryBandIsNotPrinted()
-    {
+    void anItemOutsideEveryBandIsNotPrinted() {
         Report report = groupedReport();
         QVERIFY(!report.design().item(QStringLiteral("Loose")));
         QVERIFY(!allTexts(prepared(report)).contains(QStringLiteral("合同号")));
     }
 
-    void lookupIgnoresLetterCase_data()
-    {
+    void lookupIgnoresLetterCase_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("item") << "PRICE";
         QTest::newRow("band") << "masterdata1";
         QTest::newRow("page") << "page1";
     }
 
-    void lookupIgnoresLetterCase()
-    {
+    void lookupIgnoresLetterCase() {
         QFETCH(QString, name);
         Report report = groupedReport();
         ReportTemplate &design = report.design();
         QVERIFY(design.item(name) || design.band(name) || design.page(name));
     }
 
-    void aWindowsTextIsEvaluatedLikeAnyOther()
-    {
+    void aWindowsTextIsEvaluatedLikeAnyOther() {
         Report report = groupedReport();
         report.design().item(QStringLiteral("title"))->text =
             QStringLiteral("[Query1.\"NAMEA\"]清单");
@@ -121,8 +111,7 @@ private slots:
         QVERIFY(!lines.contains(QStringList{"制表:张三"}));
     }
 
-    void pageNumbersAndDateOnEveryPage()
-    {
+    void pageNumbersAndDateOnEveryPage() {
         Report report = pagedReport(20, 100);
         const PreparedReport pages = prepared(report);
         QCOMPARE(pages.pages.size(), 3);
@@ -134,8 +123,7 @@ private slots:
         QCOMPARE(pageLines(pages.pages[1])[1], QStringList{"客户8"}); // 7 rows a page
     }
 
-    void bandHeightFromAVariable_data()
-    {
+    void bandHeightFromAVariable_data() {
         QTest::addColumn<double>("rowHeight");
         QTest::addColumn<int>("pageCount");
         QTest::addColumn<int>("rowsOnFirstPage");
@@ -144,8 +132,7 @@ private slots:
         QTest::newRow("taller") << 200.0 << 7 << 3;
     }
 
-    void bandHeightFromAVariable()
-    {
+    void bandHeightFromAVariable() {
         QFETCH(double, rowHeight);
         QFETCH(int, pageCount);
         QFETCH(int, rowsOnFirstPage);
@@ -158,15 +145,13 @@ private slots:
         QCOMPARE(cell.rect.height(), rowHeight); // framed cells follow their band
     }
 
-    void secondReportPage_data()
-    {
+    void secondReportPage_data() {
         QTest::addColumn<bool>("shown");
         QTest::newRow("shown") << true;
         QTest::newRow("hidden") << false;
     }
 
-    void secondReportPage()
-    {
+    void secondReportPage() {
         QFETCH(bool, shown);
         Report report(QStringLiteral(":/fixtures/twopages.json"));
         report.setDataset(QStringLiteral("Query1"),
@@ -182,19 +167,25 @@ private slots:
         }
     }
 
-    void faultsAreReported_data()
-    {
+    void faultsAreReported_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unknown field") << "Name" << "[Query1.\"nosuch\"]" << "nosuch";
-        QTest::newRow("unknown dataset") << "Name" << "[czbcx1.Query1.\"khm\"]" << "czbcx1.Query1";
-        QTest::newRow("malformed") << "Name" << "[Query1.\"a1\"+]" << "有误";
-        QTest::newRow("sum set per row by a window") << "Qty" << "[sum([Query1.\"a1\"])]" << "汇总";
+        QTest::newRow("unknown field") << "Name"
+                                       << "[Query1.\"nosuch\"]"
+                                       << "nosuch";
+        QTest::newRow("unknown dataset") << "Name"
+                                         << "[czbcx1.Query1.\"khm\"]"
+                                         << "czbcx1.Query1";
+        QTest::newRow("malformed") << "Name"
+                                   << "[Query1.\"a1\"+]"
+                                   << "有误";
+        QTest::newRow("sum set per row by a window") << "Qty"
+                                                     << "[sum([Query1.\"a1\"])]"
+                                                     << "汇总";
     }
 
-    void faultsAreReported()
-    {
+    void faultsAreReported() {
         QFETCH(QString, item);
         QFETCH(QString, text);
         QFETCH(QString, reason);
@@ -208,8 +199,7 @@ private slots:
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
-    void aTemplateThatCannotBeReadIsReported()
-    {
+    void aTemplateThatCannotBeReadIsReported() {
         Report report(QStringLiteral(":/fixtures/missing.json"));
         QString error;
         QVERIFY(!report.prepare(&error));

@@ -13,18 +13,16 @@ using namespace print;
 
 namespace {
 
-PreparedReport pages(int count)
-{
+PreparedReport pages(int count) {
     PreparedReport report;
     for (int page = 1; page <= count; ++page)
-        report.pages << PreparedPage{QSizeF(595, 842),
-                                     {{QRectF(28, 28, 300, 20), QStringLiteral("第%1页").arg(page),
-                                       TextStyle{}}}};
+        report.pages << PreparedPage{
+            QSizeF(595, 842),
+            {{QRectF(28, 28, 300, 20), QStringLiteral("第%1页").arg(page), TextStyle{}}}};
     return report;
 }
 
-QPushButton *button(QWidget &window, const char *name)
-{
+QPushButton *button(QWidget &window, const char *name) {
     auto *found = window.findChild<QPushButton *>(QString::fromLatin1(name));
     if (!found)
         qFatal("no button %s", name);
@@ -32,8 +30,7 @@ QPushButton *button(QWidget &window, const char *name)
 }
 
 // The enabled state of 首页, 上一页, 下一页 and 尾页 as four digits.
-QString pageButtonStates(QWidget &window)
-{
+QString pageButtonStates(QWidget &window) {
     QString states;
     for (const char *name : {"SpeedBut2", "SpeedBut1", "SpeedBut3", "SpeedBut4"})
         states += button(window, name)->isEnabled() ? u'1' : u'0';
@@ -44,27 +41,45 @@ QString pageButtonStates(QWidget &window)
 
 class PreviewWindowTest : public QObject {
     Q_OBJECT
-private slots:
-    void buttonsAndHints_data()
-    {
+  private slots:
+    void buttonsAndHints_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("first") << "SpeedBut2" << "首页(&1)" << "显示第一页报表" << true;
-        QTest::newRow("previous") << "SpeedBut1" << "上一页(&2)" << "显示上一页报表" << true;
-        QTest::newRow("next") << "SpeedBut3" << "下一页(&3)" << "显示下一页报表" << true;
-        QTest::newRow("last") << "SpeedBut4" << "尾页(&4)" << "显示最后一页报表" << true;
-        QTest::newRow("zoom in") << "SpeedBut5" << "放大(&5)" << "放大当页报表" << true;
-        QTest::newRow("zoom out") << "SpeedBut6" << "缩小(&6)" << "缩小当页报表" << true;
-        QTest::newRow("open") << "BitBtn1" << "打开报表(&O)" << "打开报表文件" << true;
-        QTest::newRow("save") << "BitBtn2" << "保存报表(&S)" << "保存当前报表到文件" << true;
-        QTest::newRow("print") << "BitBtn3" << "打印(&P)" << "打印当前报表" << false;
-        QTest::newRow("back") << "BitBtn4" << "返回(&X)" << "返回" << true;
+        QTest::newRow("first") << "SpeedBut2"
+                               << "首页(&1)"
+                               << "显示第一页报表" << true;
+        QTest::newRow("previous") << "SpeedBut1"
+                                  << "上一页(&2)"
+                                  << "显示上一页报表" << true;
+        QTest::newRow("next") << "SpeedBut3"
+                              << "下一页(&3)"
+                              << "显示下一页报表" << true;
+        QTest::newRow("last") << "SpeedBut4"
+                              << "尾页(&4)"
+                              << "显示最后一页报表" << true;
+        QTest::newRow("zoom in") << "SpeedBut5"
+                                 << "放大(&5)"
+                                 << "放大当页报表" << true;
+        QTest::newRow("zoom out") << "SpeedBut6"
+                                  << "缩小(&6)"
+                                  << "缩小当页报表" << true;
+        QTest::newRow("open") << "BitBtn1"
+                              << "打开报表(&O)"
+                              << "打开报表文件" << true;
+        QTest::newRow("save") << "BitBtn2"
+                              << "保存报表(&S)"
+                              << "保存当前报表到文件" << true;
+        QTest::newRow("print") << "BitBtn3"
+                               << "打印(&P)"
+                               << "打印当前报表" << false;
+        QTest::newRow("back") << "BitBtn4"
+                              << "返回(&X)"
+                              << "返回" << true;
     }
 
-    void buttonsAndHints()
-    {
+    void buttonsAndHints() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
@@ -83,8 +98,7 @@ private slots:
                  QStringLiteral("按住鼠标左键并移动可以移动页面,点击鼠标右键可以设置显示比例."));
     }
 
-    void pageButtons_data()
-    {
+    void pageButtons_data() {
         QTest::addColumn<int>("pageCount");
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<int>("page");
@@ -92,19 +106,18 @@ private slots:
         QTest::newRow("one page") << 1 << QStringList{} << 0 << "0000";
         QTest::newRow("opened on the first of three") << 3 << QStringList{} << 0 << "0011";
         QTest::newRow("next") << 3 << QStringList{"SpeedBut3"} << 1 << "1111";
-        QTest::newRow("next to the end") << 3 << QStringList{"SpeedBut3", "SpeedBut3"} << 2
-                                         << "1100";
+        QTest::newRow("next to the end")
+            << 3 << QStringList{"SpeedBut3", "SpeedBut3"} << 2 << "1100";
         QTest::newRow("last") << 3 << QStringList{"SpeedBut4"} << 2 << "1100";
-        QTest::newRow("last then previous") << 3 << QStringList{"SpeedBut4", "SpeedBut1"} << 1
-                                            << "1111";
-        QTest::newRow("back to the first") << 3 << QStringList{"SpeedBut3", "SpeedBut1"} << 0
-                                           << "0011";
-        QTest::newRow("last then first") << 3 << QStringList{"SpeedBut4", "SpeedBut2"} << 0
-                                         << "0011";
+        QTest::newRow("last then previous")
+            << 3 << QStringList{"SpeedBut4", "SpeedBut1"} << 1 << "1111";
+        QTest::newRow("back to the first")
+            << 3 << QStringList{"SpeedBut3", "SpeedBut1"} << 0 << "0011";
+        QTest::newRow("last then first")
+            << 3 << QStringList{"SpeedBut4", "SpeedBut2"} << 0 << "0011";
     }
 
-    void pageButtons()
-    {
+    void pageButtons() {
         QFETCH(int, pageCount);
         QFETCH(QStringList, clicks);
         QFETCH(int, page);
@@ -119,8 +132,7 @@ private slots:
         QCOMPARE(pageButtonStates(window), states);
     }
 
-    void keysTurnPages()
-    {
+    void keysTurnPages() {
         PreviewWindow window;
         window.setReport(pages(3));
         window.show();
@@ -132,8 +144,7 @@ private slots:
         QCOMPARE(window.view()->currentPage(), 1);
     }
 
-    void zoomStopsAtTwentyPercent()
-    {
+    void zoomStopsAtTwentyPercent() {
         PreviewWindow window;
         window.setReport(pages(1));
         window.show();
@@ -156,8 +167,7 @@ private slots:
         QVERIFY(zoomOut->isEnabled());
     }
 
-    void savesAndOpensPreparedReports()
-    {
+    void savesAndOpensPreparedReports() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("清单.rpt"));
         ScriptedFileDialogsGuard dialogs;
@@ -178,8 +188,7 @@ private slots:
         QCOMPARE(dialogs->captions, (QStringList{"保存报表", "打开报表"}));
     }
 
-    void savesAsPdf()
-    {
+    void savesAsPdf() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("清单.pdf"));
         ScriptedFileDialogsGuard dialogs;
@@ -192,8 +201,7 @@ private slots:
         QVERIFY(pdf.read(5) == "%PDF-");
     }
 
-    void opensOnlyItsOwnFiles()
-    {
+    void opensOnlyItsOwnFiles() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("别的.rpt"));
         QFile other(path);

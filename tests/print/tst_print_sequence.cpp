@@ -1,7 +1,7 @@
-#include "print/printsequence.h"
 #include "print/previewview.h"
 #include "print/previewwindow.h"
 #include "print/printers.h"
+#include "print/printsequence.h"
 
 #include "common/messages.h"
 #include "common/modal.h"
@@ -17,8 +17,7 @@ namespace {
 
 const QString kNoData = QStringLiteral("没有数据,无法打印！");
 
-Report customers(int count)
-{
+Report customers(int count) {
     QList<QVariantList> rows;
     for (int i = 1; i <= count; ++i)
         rows << QVariantList{QStringLiteral("客户%1").arg(i)};
@@ -30,8 +29,7 @@ Report customers(int count)
     return report;
 }
 
-common::ScriptedWindows::Step click(const char *button)
-{
+common::ScriptedWindows::Step click(const char *button) {
     return [button](QDialog &window) {
         auto *found = window.findChild<QPushButton *>(QString::fromLatin1(button));
         QVERIFY2(found, button);
@@ -44,9 +42,8 @@ common::ScriptedWindows::Step click(const char *button)
 // The common print sequence, with the dialogs and the preview played through the window seam.
 class PrintSequenceTest : public QObject {
     Q_OBJECT
-private slots:
-    void nothingToPrint()
-    {
+  private slots:
+    void nothingToPrint() {
         common::ScriptedMessagesGuard messages;
         common::ScriptedWindowsGuard windows;
         Report report = customers(0);
@@ -55,8 +52,7 @@ private slots:
         QVERIFY(windows->opened.isEmpty());
     }
 
-    void printsThroughTheDialog()
-    {
+    void printsThroughTheDialog() {
         common::ScriptedMessagesGuard messages;
         common::ScriptedWindowsGuard windows;
         FakePrintersGuard printers({QStringLiteral("财务室打印机")});
@@ -69,8 +65,7 @@ private slots:
         QVERIFY(messages->shown.isEmpty());
     }
 
-    void previewFromTheDialogNeverPrints()
-    {
+    void previewFromTheDialogNeverPrints() {
         common::ScriptedWindowsGuard windows;
         FakePrintersGuard printers({QStringLiteral("财务室打印机")});
         int previewedPages = 0;
@@ -85,8 +80,7 @@ private slots:
         QVERIFY(printers->jobs.isEmpty());
     }
 
-    void cancelPrintsNothing()
-    {
+    void cancelPrintsNothing() {
         common::ScriptedWindowsGuard windows;
         FakePrintersGuard printers({QStringLiteral("财务室打印机")});
         windows->steps << click("cancelButton");
@@ -96,8 +90,7 @@ private slots:
     }
 
     // With no printer the user still sees the report, and is told why it cannot be printed.
-    void withoutAPrinterThePreviewShows()
-    {
+    void withoutAPrinterThePreviewShows() {
         common::ScriptedMessagesGuard messages;
         common::ScriptedWindowsGuard windows;
         FakePrintersGuard printers;
@@ -105,11 +98,11 @@ private slots:
         QVERIFY(runPrintSequence(report, {nullptr, nullptr, kNoData}));
         QCOMPARE(windows->opened, QStringList{"preview1"});
         QCOMPARE(messages->shown,
-                 QStringList{"没有安装打印机,无法打印.您可以在预览窗口中查看报表,或把报表保存为PDF文件."});
+                 QStringList{
+                     "没有安装打印机,无法打印.您可以在预览窗口中查看报表,或把报表保存为PDF文件."});
     }
 
-    void theGridStaysStillWhilePreparing()
-    {
+    void theGridStaysStillWhilePreparing() {
         common::ScriptedWindowsGuard windows;
         FakePrintersGuard printers;
         common::ScriptedMessagesGuard messages;
@@ -127,8 +120,7 @@ private slots:
         QVERIFY(grid.updatesEnabled());
     }
 
-    void aFaultyTemplateIsReported()
-    {
+    void aFaultyTemplateIsReported() {
         common::ScriptedMessagesGuard messages;
         common::ScriptedWindowsGuard windows;
         FakePrintersGuard printers({QStringLiteral("财务室打印机")});

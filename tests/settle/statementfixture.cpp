@@ -1,4 +1,4 @@
-#include "statementfixture.h"
+#include "settle/statementfixture.h"
 
 #include "settle/core/computation.h"
 #include "settle/core/csv.h"
@@ -12,16 +12,14 @@ namespace {
 
 void movement(store::Database &db, const QString &contract, const QString &customer,
               const QString &date, const QString &material, double quantity, double stopDays = 0,
-              double items = 0)
-{
+              double items = 0) {
     db.exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10)"
             " VALUES (?, ?, ?, ?, ?, ?, 0, 9, 0, ?, 0, ?, 0, 0)",
             {customer, contract, date, material, quantity, quantity, items, stopDays});
 }
 
 void contract(store::Database &db, const QString &number, const QString &customer,
-              const QString &settled, const QString &begin)
-{
+              const QString &settled, const QString &begin) {
     db.exec("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2)"
             " VALUES (?, ?, ?, ?, '2024-12-31', '其它', 0)",
             {customer, number, settled, begin});
@@ -29,8 +27,7 @@ void contract(store::Database &db, const QString &number, const QString &custome
 
 } // namespace
 
-void fill(store::Database &db)
-{
+void fill(store::Database &db) {
     store::Transaction transaction(db);
     db.exec("INSERT INTO sp1 (namea, dj, numsb) VALUES ('钢管', 2.5, 4), ('扣件', 0.01, 4), "
             "('模板', 1.2, 4)");
@@ -66,8 +63,7 @@ void fill(store::Database &db)
     transaction.commit();
 }
 
-QStringList csvLines(const QList<StatementRow> &rows)
-{
+QStringList csvLines(const QList<StatementRow> &rows) {
     QStringList lines{"numa,datea,namea,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,khm,Dbegin,Dend"};
     for (const StatementRow &row : rows) {
         const QVariantList fields = workRowValues(row);
@@ -80,8 +76,7 @@ QStringList csvLines(const QList<StatementRow> &rows)
 }
 
 QList<StatementRow> expectedRows(store::Database &db, Method method, const QDate &cutOff,
-                                 const QDate &from)
-{
+                                 const QDate &from) {
     Options options;
     options.method = method;
     options.cutOff = cutOff;

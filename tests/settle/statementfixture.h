@@ -5,7 +5,7 @@
 // without movements and an open HT004 whose only movement is on 2024-06-01. The stored
 // method is 1.
 
-#include "settle/core/method.h"
+#include "settle/core/calculationmethod.h"
 #include "settle/core/statementrow.h"
 
 #include <QDate>

@@ -12,21 +12,18 @@
 namespace statementtext {
 
 // "MM-dd" in 2024, or "yyyy-MM-dd".
-inline QDate day(const QString &text)
-{
+inline QDate day(const QString &text) {
     return text.size() == 5 ? QDate::fromString(QStringLiteral("2024-") + text, "yyyy-MM-dd")
                             : QDate::fromString(text, "yyyy-MM-dd");
 }
 
-inline QString dayText(const QDate &date)
-{
+inline QString dayText(const QDate &date) {
     return date.year() == 2024 ? date.toString("MM-dd") : date.toString("yyyy-MM-dd");
 }
 
 // "01-11 A -40 stop=3 items=2 price=1.5 khm=乙": date, material, quantity, then optional fields
 // (price 1 and customer 甲 unless given).
-inline settle::Movement movement(const QString &text)
-{
+inline settle::Movement movement(const QString &text) {
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     settle::Movement m{QStringLiteral("甲"), words[1], day(words[0]), words[2].toDouble(), 1, 0, 0};
     for (const QString &word : words.mid(3)) {
@@ -44,20 +41,20 @@ inline settle::Movement movement(const QString &text)
     return m;
 }
 
-inline QList<settle::Movement> movements(const QStringList &texts)
-{
+inline QList<settle::Movement> movements(const QStringList &texts) {
     QList<settle::Movement> result;
     for (const QString &text : texts)
         result << movement(text);
     return result;
 }
 
-inline QString number(double value) { return QString::number(value == 0 ? 0.0 : value, 'g', 12); }
+inline QString number(double value) {
+    return QString::number(value == 0 ? 0.0 : value, 'g', 12);
+}
 
 // "move A 01-11 01-01..01-11 q-40 b60 d10 p1 r1000.00 Σ1000.00", with "s3" for stop days and
 // "n5" for an item-count balance when they are not 0; "open A b100 n5" for an opening row.
-inline QString describe(const settle::StatementRow &row)
-{
+inline QString describe(const settle::StatementRow &row) {
     using settle::RowKind;
     QStringList parts{row.kind == RowKind::Opening   ? "open"
                       : row.kind == RowKind::Closing ? "close"
@@ -81,16 +78,14 @@ inline QString describe(const settle::StatementRow &row)
     return parts.join(u' ');
 }
 
-inline QStringList describe(const QList<settle::StatementRow> &rows)
-{
+inline QStringList describe(const QList<settle::StatementRow> &rows) {
     QStringList texts;
     for (const settle::StatementRow &row : rows)
         texts << describe(row);
     return texts;
 }
 
-inline double total(const QList<settle::StatementRow> &rows)
-{
+inline double total(const QList<settle::StatementRow> &rows) {
     double sum = 0;
     for (const settle::StatementRow &row : rows)
         sum += row.rent;

@@ -2,7 +2,7 @@
 
 #include "settle/core/computation.h"
 #include "settle/core/daterange.h"
-#include "statementtext.h"
+#include "settle/statementtext.h"
 
 #include <QTest>
 
@@ -12,7 +12,7 @@ using namespace statementtext;
 class TestDateRange : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void rows_data();
     void rows();
     void matchesFullPeriod_data();
@@ -21,24 +21,21 @@ private slots:
 
 namespace {
 
-Options options(int method, const QDate &cutOff)
-{
+Options options(int method, const QDate &cutOff) {
     Options o;
     o.method = *methodFromCode(method);
     o.cutOff = cutOff;
     return o;
 }
 
-QList<StatementRow> range(const QStringList &input, int method, const QString &start)
-{
+QList<StatementRow> range(const QStringList &input, int method, const QString &start) {
     const Options o = options(method, day("01-31"));
     return rangeStatement(computeStatement(movements(input), o), o, day(start));
 }
 
 } // namespace
 
-void TestDateRange::rows_data()
-{
+void TestDateRange::rows_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("input");
@@ -138,8 +135,7 @@ void TestDateRange::rows_data()
                        "move A 01-11 01-11..01-31 q-40 b60 d20 p1 r1200.00 Σ1600.00"};
 }
 
-void TestDateRange::rows()
-{
+void TestDateRange::rows() {
     QFETCH(int, method);
     QFETCH(QString, start);
     QFETCH(QStringList, input);
@@ -150,8 +146,7 @@ void TestDateRange::rows()
 
 // A period's rent is what the full statement up to the cut-off date charges beyond the full
 // statement of the day before the start date.
-void TestDateRange::matchesFullPeriod_data()
-{
+void TestDateRange::matchesFullPeriod_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<QDate>("start");
 
@@ -166,8 +161,7 @@ void TestDateRange::matchesFullPeriod_data()
     }
 }
 
-void TestDateRange::matchesFullPeriod()
-{
+void TestDateRange::matchesFullPeriod() {
     QFETCH(int, method);
     QFETCH(QDate, start);
 
@@ -181,8 +175,8 @@ void TestDateRange::matchesFullPeriod()
             before << m;
 
     const Options whole = options(method, day("01-31"));
-    const double expected = total(computeStatement(all, whole))
-                            - total(computeStatement(before, options(method, start.addDays(-1))));
+    const double expected = total(computeStatement(all, whole)) -
+                            total(computeStatement(before, options(method, start.addDays(-1))));
     QCOMPARE(total(rangeStatement(computeStatement(all, whole), whole, start)), expected);
 }
 

@@ -1,7 +1,7 @@
 // The three day-counting methods over a contract's movements, without a store.
 
 #include "settle/core/computation.h"
-#include "statementtext.h"
+#include "settle/statementtext.h"
 
 #include <QTest>
 
@@ -11,7 +11,7 @@ using namespace statementtext;
 class TestMethods : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void workedExample_data();
     void workedExample();
     void edgeCases_data();
@@ -24,8 +24,7 @@ private slots:
 
 namespace {
 
-Options options(int method, const QString &cutOff, bool summary = false)
-{
+Options options(int method, const QString &cutOff, bool summary = false) {
     Options o;
     o.method = *methodFromCode(method);
     o.cutOff = day(cutOff);
@@ -37,8 +36,7 @@ Options options(int method, const QString &cutOff, bool summary = false)
 } // namespace
 
 // Issue 100 on 1 Jan, return 40 on 11 Jan, cut-off 31 Jan, price p.
-void TestMethods::workedExample_data()
-{
+void TestMethods::workedExample_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<double>("price");
     QTest::addColumn<QList<double>>("days");
@@ -61,8 +59,7 @@ void TestMethods::workedExample_data()
     }
 }
 
-void TestMethods::workedExample()
-{
+void TestMethods::workedExample() {
     QFETCH(int, method);
     QFETCH(double, price);
     QFETCH(QList<double>, days);
@@ -87,8 +84,7 @@ void TestMethods::workedExample()
     QCOMPARE(total(rows), totalPerP * price);
 }
 
-void TestMethods::edgeCases_data()
-{
+void TestMethods::edgeCases_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("cutOff");
     QTest::addColumn<bool>("summary");
@@ -188,8 +184,7 @@ void TestMethods::edgeCases_data()
         << QStringList{"move A 01-31 01-31..01-31 q1 b1 d1 p1.005 r1.01 Σ1.01"};
 }
 
-void TestMethods::edgeCases()
-{
+void TestMethods::edgeCases() {
     QFETCH(int, method);
     QFETCH(QString, cutOff);
     QFETCH(bool, summary);
@@ -200,8 +195,7 @@ void TestMethods::edgeCases()
              expected);
 }
 
-void TestMethods::closingCustomer_data()
-{
+void TestMethods::closingCustomer_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<std::optional<QString>>("closingCustomer");
     QTest::addColumn<QStringList>("customers");
@@ -215,8 +209,7 @@ void TestMethods::closingCustomer_data()
         << 2 << std::optional<QString>("甲") << QStringList{"乙", "丙"};
 }
 
-void TestMethods::closingCustomer()
-{
+void TestMethods::closingCustomer() {
     QFETCH(int, method);
     QFETCH(std::optional<QString>, closingCustomer);
     QFETCH(QStringList, customers);
@@ -235,8 +228,7 @@ void TestMethods::closingCustomer()
     QCOMPARE(actual, customers);
 }
 
-void TestMethods::rounding_data()
-{
+void TestMethods::rounding_data() {
     QTest::addColumn<double>("rent");
     QTest::addColumn<bool>("significant");
     QTest::addColumn<double>("expected");
@@ -251,8 +243,7 @@ void TestMethods::rounding_data()
     QTest::newRow("negative becomes 0, 15 digits") << -3.0 << true << 0.0;
 }
 
-void TestMethods::rounding()
-{
+void TestMethods::rounding() {
     QFETCH(double, rent);
     QFETCH(bool, significant);
     QFETCH(double, expected);

@@ -1,7 +1,7 @@
 // The program's headless statement command, run as a separate process on a fixture store.
 
-#include "settle/core/chooser.h"
-#include "statementfixture.h"
+#include "settle/core/openstatement.h"
+#include "settle/statementfixture.h"
 #include "store/database.h"
 
 #include <QProcess>
@@ -13,13 +13,13 @@ using namespace settle;
 class TestStatementBinary : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void statement_data();
     void statement();
     void refusal();
 
-private:
+  private:
     // Runs `rental --data-dir DIR statement ...`; returns its exit status.
     int run(const QStringList &arguments);
 
@@ -29,8 +29,7 @@ private:
     QString m_err;
 };
 
-void TestStatementBinary::initTestCase()
-{
+void TestStatementBinary::initTestCase() {
     m_program = qEnvironmentVariable("RENTAL_BINARY");
     if (m_program.isEmpty())
         QSKIP("RENTAL_BINARY names no program (run through ctest)");
@@ -38,8 +37,7 @@ void TestStatementBinary::initTestCase()
     statementfixture::fill(db);
 }
 
-int TestStatementBinary::run(const QStringList &arguments)
-{
+int TestStatementBinary::run(const QStringList &arguments) {
     QProcess process;
     process.start(m_program, QStringList{"--data-dir", m_dir.path(), "statement"} + arguments);
     if (!process.waitForFinished(60000))
@@ -49,8 +47,7 @@ int TestStatementBinary::run(const QStringList &arguments)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-void TestStatementBinary::statement_data()
-{
+void TestStatementBinary::statement_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("method");
     QTest::addColumn<QDate>("from");
@@ -61,8 +58,7 @@ void TestStatementBinary::statement_data()
         << QStringList{"--method", "0", "--from", "2024-02-10"} << 0 << QDate(2024, 2, 10);
 }
 
-void TestStatementBinary::statement()
-{
+void TestStatementBinary::statement() {
     QFETCH(QStringList, options);
     QFETCH(int, method);
     QFETCH(QDate, from);
@@ -75,8 +71,7 @@ void TestStatementBinary::statement()
                                                                        QDate(2024, 3, 20), from)));
 }
 
-void TestStatementBinary::refusal()
-{
+void TestStatementBinary::refusal() {
     QCOMPARE(run({"HT003", "--to", "2024-12-31"}), 1);
     QCOMPARE(m_out, QString());
     QCOMPARE(m_err.trimmed(), kNoMovements);

@@ -1,12 +1,12 @@
 // The statement over a store: reading movements, the chooser's steps, the work tables and the
 // headless command.
 
-#include "settle/core/chooser.h"
 #include "settle/core/csv.h"
 #include "settle/core/movement.h"
+#include "settle/core/openstatement.h"
 #include "settle/core/statementcommand.h"
 #include "settle/core/statementrun.h"
-#include "statementfixture.h"
+#include "settle/statementfixture.h"
 #include "store/database.h"
 
 #include <QTemporaryDir>
@@ -18,7 +18,7 @@ using statementfixture::csvLines;
 class TestStatementStore : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void readOrder_data();
@@ -32,7 +32,7 @@ private slots:
     void refusals_data();
     void refusals();
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<store::Database> m_db;
 };
@@ -45,8 +45,7 @@ struct CommandRun {
     QString out;
     QString err;
 };
-CommandRun runCommand(store::Database &db, const QStringList &arguments)
-{
+CommandRun runCommand(store::Database &db, const QStringList &arguments) {
     QString out;
     QString err;
     QTextStream outStream(&out);
@@ -55,8 +54,7 @@ CommandRun runCommand(store::Database &db, const QStringList &arguments)
     return {status, out, err};
 }
 
-QStringList tableLines(store::Database &db, WorkTable table)
-{
+QStringList tableLines(store::Database &db, WorkTable table) {
     QString text;
     QTextStream stream(&text);
     writeWorkTableCsv(db, table, stream);
@@ -65,21 +63,18 @@ QStringList tableLines(store::Database &db, WorkTable table)
 
 } // namespace
 
-void TestStatementStore::init()
-{
+void TestStatementStore::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_db = std::make_unique<store::Database>(m_dir->path());
     statementfixture::fill(*m_db);
 }
 
-void TestStatementStore::cleanup()
-{
+void TestStatementStore::cleanup() {
     m_db.reset();
     m_dir.reset();
 }
 
-void TestStatementStore::readOrder_data()
-{
+void TestStatementStore::readOrder_data() {
     QTest::addColumn<bool>("summary");
     QTest::addColumn<QString>("material");
     QTest::addColumn<QStringList>("expected");
@@ -95,8 +90,7 @@ void TestStatementStore::readOrder_data()
     QTest::newRow("single material") << false << "模板" << QStringList{"模板 01-25 40"};
 }
 
-void TestStatementStore::readOrder()
-{
+void TestStatementStore::readOrder() {
     QFETCH(bool, summary);
     QFETCH(QString, material);
     QFETCH(QStringList, expected);
@@ -109,8 +103,7 @@ void TestStatementStore::readOrder()
     QCOMPARE(actual, expected);
 }
 
-void TestStatementStore::charges()
-{
+void TestStatementStore::charges() {
     const Charges sums = contractCharges(*m_db, *findOpenContract(*m_db, "HT001"));
     QCOMPARE(sums.deposits, 1500.0);
     QCOMPARE(sums.rentPaid, 300.0);
@@ -118,8 +111,7 @@ void TestStatementStore::charges()
     QCOMPARE(sums.compensation, 45.5);
 }
 
-void TestStatementStore::singleItem()
-{
+void TestStatementStore::singleItem() {
     StatementRequest request{
         "HT001", Method::LookBack, QDate(2024, 1, 1), QDate(2024, 3, 31), false, "模板"};
     const StatementResult result = runStatement(*m_db, request);
@@ -129,8 +121,7 @@ void TestStatementStore::singleItem()
     QCOMPARE(tableLines(*m_db, WorkTable::Statement), csvLines(result.rows));
 }
 
-void TestStatementStore::csvFields_data()
-{
+void TestStatementStore::csvFields_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("expected");
 
@@ -144,15 +135,13 @@ void TestStatementStore::csvFields_data()
     QTest::newRow("text with a comma and quotes") << QVariant("丁,\"四\"") << "\"丁,\"\"四\"\"\"";
 }
 
-void TestStatementStore::csvFields()
-{
+void TestStatementStore::csvFields() {
     QFETCH(QVariant, value);
     QFETCH(QString, expected);
     QCOMPARE(csvField(value), expected);
 }
 
-void TestStatementStore::command_data()
-{
+void TestStatementStore::command_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("method");
     QTest::addColumn<QDate>("from"); // null: a full-period statement
@@ -170,8 +159,7 @@ void TestStatementStore::command_data()
 
 // The command prints exactly the rows the functions compute from the refreshed prices, and
 // leaves them in the work table the statement window shows.
-void TestStatementStore::command()
-{
+void TestStatementStore::command() {
     QFETCH(QStringList, options);
     QFETCH(int, method);
     QFETCH(QDate, from);
@@ -195,8 +183,7 @@ void TestStatementStore::command()
                                                      QDate(2024, 3, 20), {})));
 }
 
-void TestStatementStore::refusals_data()
-{
+void TestStatementStore::refusals_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message"); // the start of the message on standard error
 
@@ -222,8 +209,7 @@ void TestStatementStore::refusals_data()
 }
 
 // A refusal prints its message, exits with 1 and changes nothing.
-void TestStatementStore::refusals()
-{
+void TestStatementStore::refusals() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 

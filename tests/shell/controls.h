@@ -6,9 +6,7 @@
 
 // A control of a window by its objectName; a missing one stops the run with its name,
 // since every later step would only fail less readably.
-template <class T>
-T *child(const QObject *parent, const char *name)
-{
+template <class T> T *child(const QObject *parent, const char *name) {
     T *found = parent->findChild<T *>(QString::fromUtf8(name));
     if (!found)
         qFatal("%s has no control named %s", qPrintable(parent->objectName()), name);
@@ -17,8 +15,7 @@ T *child(const QObject *parent, const char *name)
 
 // Types text key by key, as a user (or an input method) does; unlike QTest::keyClicks it
 // takes Chinese characters too.
-inline void typeInto(QWidget *widget, const QString &text)
-{
+inline void typeInto(QWidget *widget, const QString &text) {
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);

@@ -1,12 +1,12 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "common/session.h"
-#include "controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "shell/accounts.h"
 #include "shell/accountwindow.h"
 #include "shell/changeuserwindow.h"
+#include "shell/controls.h"
 #include "shell/passwordcheckwindow.h"
 
 #include <QComboBox>
@@ -22,33 +22,32 @@ namespace {
 
 using Accounts = QList<QStringList>; // name, right, password of every account in order
 
-Accounts accountsOf(store::Database &db)
-{
+Accounts accountsOf(store::Database &db) {
     Accounts accounts;
-    for (const store::Row &row : db.rows("SELECT namea, popedoma, passa FROM sbpass ORDER BY rowid"))
+    for (const store::Row &row :
+         db.rows("SELECT namea, popedoma, passa FROM sbpass ORDER BY rowid"))
         accounts << QStringList{row[0].toString(), row[1].toString(), row[2].toString()};
     return accounts;
 }
 
-void click(const QObject *window, const char *button) { child<QPushButton>(window, button)->click(); }
+void click(const QObject *window, const char *button) {
+    child<QPushButton>(window, button)->click();
+}
 
-void type(const QObject *window, const char *box, const QString &text)
-{
+void type(const QObject *window, const char *box, const QString &text) {
     auto *edit = child<QLineEdit>(window, box);
     edit->selectAll();
     typeInto(edit, text);
 }
 
-void chooseName(const QObject *window, const QString &name)
-{
+void chooseName(const QObject *window, const QString &name) {
     auto *names = child<QComboBox>(window, "combobox1");
     names->setCurrentIndex(names->findText(name));
 }
 
 // The account window on a store with 管理员 (first), 张三 and 李四.
 struct AccountWindow {
-    explicit AccountWindow(TempStore &temp) : window(temp.db())
-    {
+    explicit AccountWindow(TempStore &temp) : window(temp.db()) {
         window.show();
         grid = child<QTableView>(&window, "DBGrid1");
         name = child<QLineEdit>(&window, "Edit1");
@@ -63,8 +62,7 @@ struct AccountWindow {
     QLineEdit *password;
 };
 
-void addStaff(TempStore &temp)
-{
+void addStaff(TempStore &temp) {
     temp.addAccount("张三", "录入", "7");
     temp.addAccount("李四", "查询", "8");
 }
@@ -73,48 +71,57 @@ void addStaff(TempStore &temp)
 
 class AccountsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { common::Session::logIn("管理员", "管理"); }
 
-    void newPasswordProblem_data()
-    {
+    void newPasswordProblem_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("repeated");
         QTest::addColumn<QString>("problem");
         const QString empty = "密码栏不能为空或空格，请重新输入！";
         const QString mismatch = "两次输入结果不一致！";
-        QTest::newRow("both empty") << "" << "" << empty;
-        QTest::newRow("both blank") << "  " << " " << empty;
-        QTest::newRow("one blank, one typed") << " " << "abc" << mismatch;
-        QTest::newRow("one empty, one typed") << "abc" << "" << mismatch;
-        QTest::newRow("different") << "abc" << "abd" << mismatch;
-        QTest::newRow("trailing blank counts") << "abc " << "abc" << mismatch;
-        QTest::newRow("same") << "abc" << "abc" << "";
+        QTest::newRow("both empty") << ""
+                                    << "" << empty;
+        QTest::newRow("both blank") << "  "
+                                    << " " << empty;
+        QTest::newRow("one blank, one typed") << " "
+                                              << "abc" << mismatch;
+        QTest::newRow("one empty, one typed") << "abc"
+                                              << "" << mismatch;
+        QTest::newRow("different") << "abc"
+                                   << "abd" << mismatch;
+        QTest::newRow("trailing blank counts") << "abc "
+                                               << "abc" << mismatch;
+        QTest::newRow("same") << "abc"
+                              << "abc"
+                              << "";
     }
-    void newPasswordProblem()
-    {
+    void newPasswordProblem() {
         QFETCH(QString, password);
         QFETCH(QString, repeated);
         QFETCH(QString, problem);
         QCOMPARE(shell::accounts::newPasswordProblem(password, repeated), problem);
     }
 
-    void passwordCheckLeadsOn_data()
-    {
+    void passwordCheckLeadsOn_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("administrator") << "管理员" << "1" << QStringList{"sbpassset"} << QStringList();
-        QTest::newRow("entry right") << "张三" << "7" << QStringList{"sbpasschange"} << QStringList();
-        QTest::newRow("query right") << "李四" << "8" << QStringList{"sbpasschange"} << QStringList();
-        QTest::newRow("another's password") << "张三" << "8" << QStringList()
-                                            << QStringList{"您输入的密码不正确,无权进入！"};
-        QTest::newRow("quote in the password") << "张三" << "7' or '1'='1" << QStringList()
-                                               << QStringList{"您输入的密码不正确,无权进入！"};
+        QTest::newRow("administrator") << "管理员"
+                                       << "1" << QStringList{"sbpassset"} << QStringList();
+        QTest::newRow("entry right") << "张三"
+                                     << "7" << QStringList{"sbpasschange"} << QStringList();
+        QTest::newRow("query right") << "李四"
+                                     << "8" << QStringList{"sbpasschange"} << QStringList();
+        QTest::newRow("another's password")
+            << "张三"
+            << "8" << QStringList() << QStringList{"您输入的密码不正确,无权进入！"};
+        QTest::newRow("quote in the password")
+            << "张三"
+            << "7' or '1'='1" << QStringList() << QStringList{"您输入的密码不正确,无权进入！"};
     }
-    void passwordCheckLeadsOn()
-    {
+    void passwordCheckLeadsOn() {
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(QStringList, opened);
@@ -134,17 +141,19 @@ private slots:
         QVERIFY(!check.isVisible()); // closed after every attempt
     }
 
-    void ownPasswordChecks_data()
-    {
+    void ownPasswordChecks_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("repeated");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("both empty") << "" << "" << "密码栏不能为空或空格，请重新输入！";
-        QTest::newRow("mismatch") << "abc" << "abd" << "两次输入结果不一致！";
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "密码栏不能为空或空格，请重新输入！";
+        QTest::newRow("mismatch") << "abc"
+                                  << "abd"
+                                  << "两次输入结果不一致！";
     }
     // A refused password changes nothing and clears both boxes for another try.
-    void ownPasswordChecks()
-    {
+    void ownPasswordChecks() {
         QFETCH(QString, password);
         QFETCH(QString, repeated);
         QFETCH(QString, shown);
@@ -170,8 +179,7 @@ private slots:
     }
 
     // Every account of the user's name takes the new password; quotes are plain characters.
-    void ownPasswordChangesEveryAccountOfTheName()
-    {
+    void ownPasswordChangesEveryAccountOfTheName() {
         TempStore temp;
         addStaff(temp);
         temp.addAccount("张三", "查询", "9");
@@ -193,8 +201,7 @@ private slots:
                                                   {"张三", "查询", "a\"b'c"}}));
     }
 
-    void firstAccountKeepsNameAndRight()
-    {
+    void firstAccountKeepsNameAndRight() {
         TempStore temp;
         addStaff(temp);
         ScriptedMessagesGuard messages;
@@ -216,8 +223,7 @@ private slots:
     }
 
     // Browse mode stores every keystroke into the current account at once.
-    void otherAccountsChangeInPlace()
-    {
+    void otherAccountsChangeInPlace() {
         TempStore temp;
         addStaff(temp);
         ScriptedMessagesGuard messages;
@@ -232,19 +238,22 @@ private slots:
         QVERIFY(messages->shown.isEmpty());
     }
 
-    void addAccount_data()
-    {
+    void addAccount_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("complete") << "王五" << "3" << true;
-        QTest::newRow("same name again") << "张三" << "4" << true;
-        QTest::newRow("no name") << "" << "3" << false;
-        QTest::newRow("blank name") << "  " << "3" << false;
-        QTest::newRow("no password") << "王五" << "" << false;
+        QTest::newRow("complete") << "王五"
+                                  << "3" << true;
+        QTest::newRow("same name again") << "张三"
+                                         << "4" << true;
+        QTest::newRow("no name") << ""
+                                 << "3" << false;
+        QTest::newRow("blank name") << "  "
+                                    << "3" << false;
+        QTest::newRow("no password") << "王五"
+                                     << "" << false;
     }
-    void addAccount()
-    {
+    void addAccount() {
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(bool, stored);
@@ -278,8 +287,7 @@ private slots:
         }
     }
 
-    void cancelAdding()
-    {
+    void cancelAdding() {
         TempStore temp;
         addStaff(temp);
         AccountWindow w(temp);
@@ -291,14 +299,12 @@ private slots:
         QCOMPARE(accountsOf(temp.db()).size(), 3);
     }
 
-    void deleteAsksFirst_data()
-    {
+    void deleteAsksFirst_data() {
         QTest::addColumn<bool>("answer");
         QTest::newRow("OK") << true;
         QTest::newRow("Cancel") << false;
     }
-    void deleteAsksFirst()
-    {
+    void deleteAsksFirst() {
         QFETCH(bool, answer);
         TempStore temp;
         addStaff(temp);
@@ -312,8 +318,7 @@ private slots:
         QCOMPARE(w.name->text(), answer ? QStringLiteral("李四") : QStringLiteral("张三"));
     }
 
-    void deleteWithoutAccounts()
-    {
+    void deleteWithoutAccounts() {
         TempStore temp;
         temp.db().exec("DELETE FROM sbpass");
         ScriptedMessagesGuard messages;
@@ -323,12 +328,12 @@ private slots:
     }
 
     // Leaving gives the first account its right back and drops accounts without name or right.
-    void leavingTidiesUp()
-    {
+    void leavingTidiesUp() {
         TempStore temp;
         temp.db().exec("UPDATE sbpass SET popedoma='录入'");
         addStaff(temp);
-        temp.db().exec("INSERT INTO sbpass (namea, popedoma, passa) VALUES ('', '查询', '5'), (NULL, '查询', '5'),"
+        temp.db().exec("INSERT INTO sbpass (namea, popedoma, passa) VALUES ('', '查询', '5'), "
+                       "(NULL, '查询', '5'),"
                        " ('赵六', '', '5'), ('孙七', NULL, '5'), ('周八', '查询', NULL)");
         ScriptedMessagesGuard messages;
         AccountWindow w(temp);
@@ -338,11 +343,11 @@ private slots:
         click(&w.window, "btn_exit");
         QVERIFY(!w.window.isVisible());
         QCOMPARE(messages->shown, QStringList{"第一条记录的权限必须是管理人员，系统已自动代入！"});
-        QCOMPARE(accountsOf(temp.db()), Accounts({{"管理员", "管理", "1"}, {"张三", "录入", "7"}, {"周八", "查询", ""}}));
+        QCOMPARE(accountsOf(temp.db()),
+                 Accounts({{"管理员", "管理", "1"}, {"张三", "录入", "7"}, {"周八", "查询", ""}}));
     }
 
-    void leavingQuietlyWhenAllIsWell()
-    {
+    void leavingQuietlyWhenAllIsWell() {
         TempStore temp;
         ScriptedMessagesGuard messages;
         AccountWindow w(temp);
@@ -353,8 +358,7 @@ private slots:
         QVERIFY(messages->shown.isEmpty());
     }
 
-    void changeOfUser_data()
-    {
+    void changeOfUser_data() {
         QTest::addColumn<QStringList>("passwords");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("right");
@@ -362,16 +366,18 @@ private slots:
         QTest::addColumn<bool>("closed");
         const QString twoLeft = "密码输入错误！还有2次机会,请重新输入！";
         const QString oneLeft = "密码输入错误！还有1次机会,请重新输入！";
-        QTest::newRow("success") << QStringList{"7"} << "张三" << "录入" << QStringList() << true;
-        QTest::newRow("success after a failure") << QStringList{"0", "7"} << "张三" << "录入" << QStringList{twoLeft}
-                                                 << true;
-        QTest::newRow("one failure, still open: no right") << QStringList{"0"} << "管理员" << "" << QStringList{twoLeft}
-                                                           << false;
-        QTest::newRow("three failures") << QStringList{"0", "0", "0"} << "管理员" << ""
-                                        << QStringList{twoLeft, oneLeft, "您为非法用户，系统一些功能将无法使用！"} << true;
+        QTest::newRow("success") << QStringList{"7"} << "张三"
+                                 << "录入" << QStringList() << true;
+        QTest::newRow("success after a failure") << QStringList{"0", "7"} << "张三"
+                                                 << "录入" << QStringList{twoLeft} << true;
+        QTest::newRow("one failure, still open: no right") << QStringList{"0"} << "管理员"
+                                                           << "" << QStringList{twoLeft} << false;
+        QTest::newRow("three failures")
+            << QStringList{"0", "0", "0"} << "管理员"
+            << "" << QStringList{twoLeft, oneLeft, "您为非法用户，系统一些功能将无法使用！"}
+            << true;
     }
-    void changeOfUser()
-    {
+    void changeOfUser() {
         QFETCH(QStringList, passwords);
         QFETCH(QString, name);
         QFETCH(QString, right);
@@ -394,8 +400,7 @@ private slots:
         QCOMPARE(common::Session::right(), right);
     }
 
-    void leavingTheChangeOfUserAfterAFailureLeavesNoRight()
-    {
+    void leavingTheChangeOfUserAfterAFailureLeavesNoRight() {
         TempStore temp;
         addStaff(temp);
         ScriptedMessagesGuard messages;
@@ -410,17 +415,18 @@ private slots:
     }
 
     // The new user's right decides what the next window shows.
-    void rightOfTheNewUserApplies_data()
-    {
+    void rightOfTheNewUserApplies_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("editButtons");
-        QTest::newRow("entry") << "张三" << "7" << true;
-        QTest::newRow("query") << "李四" << "8" << false;
-        QTest::newRow("administrator") << "管理员" << "1" << false;
+        QTest::newRow("entry") << "张三"
+                               << "7" << true;
+        QTest::newRow("query") << "李四"
+                               << "8" << false;
+        QTest::newRow("administrator") << "管理员"
+                                       << "1" << false;
     }
-    void rightOfTheNewUserApplies()
-    {
+    void rightOfTheNewUserApplies() {
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(bool, editButtons);
@@ -432,15 +438,15 @@ private slots:
         click(&window, "BitBtn1");
 
         QWidget screen;
-        auto *edit = new QPushButton(&screen), *add = new QPushButton(&screen), *remove = new QPushButton(&screen);
+        auto *edit = new QPushButton(&screen), *add = new QPushButton(&screen),
+             *remove = new QPushButton(&screen);
         common::applyEntryRight({edit, add, remove});
         screen.show();
         for (QPushButton *b : {edit, add, remove})
             QCOMPARE(b->isVisible(), editButtons);
     }
 
-    void oneAccountIsNotChosenByName()
-    {
+    void oneAccountIsNotChosenByName() {
         TempStore temp;
         shell::ChangeUserWindow window(temp.db());
         QVERIFY(!child<QComboBox>(&window, "combobox1")->isEnabled());

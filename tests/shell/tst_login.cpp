@@ -20,18 +20,16 @@ using common::ScriptedMessagesGuard;
 // The login window through its real controls, with message boxes answered by the seam.
 class LoginTest : public QObject {
     Q_OBJECT
-private:
+  private:
     struct Window {
-        explicit Window(store::Database &db) : login(db)
-        {
+        explicit Window(store::Database &db) : login(db) {
             login.show();
             names = login.findChild<QComboBox *>("combobox1");
             password = login.findChild<QLineEdit *>("Edit1");
             ok = login.findChild<QPushButton *>("BitBtn1");
         }
         // Types the password and presses Enter, as a user does.
-        void enter(const QString &text)
-        {
+        void enter(const QString &text) {
             password->clear();
             QTest::keyClicks(password, text);
             QTest::keyClick(password, Qt::Key_Return);
@@ -42,11 +40,10 @@ private:
         QPushButton *ok;
     };
 
-private slots:
+  private slots:
     void init() { common::Session::logOut(); }
 
-    void oneAccountAsksOnlyThePassword()
-    {
+    void oneAccountAsksOnlyThePassword() {
         TempStore temp;
         ScriptedMessagesGuard messages;
         Window w(temp.db());
@@ -61,8 +58,7 @@ private slots:
         QVERIFY(messages->shown.isEmpty());
     }
 
-    void severalAccountsNeedNameAndPassword()
-    {
+    void severalAccountsNeedNameAndPassword() {
         TempStore temp;
         temp.addAccount("张三", "录入", "7");
         temp.addAccount("李四", "查询", "7");
@@ -83,16 +79,14 @@ private slots:
         QCOMPARE(common::option(temp.db(), "a4").toString(), QStringLiteral("2"));
     }
 
-    void rememberedPosition_data()
-    {
+    void rememberedPosition_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("selected");
         QTest::newRow("last user") << "1" << 1;
         QTest::newRow("beyond the list") << "5" << -1;
     }
 
-    void rememberedPosition()
-    {
+    void rememberedPosition() {
         QFETCH(QString, stored);
         QFETCH(int, selected);
         TempStore temp;
@@ -102,8 +96,7 @@ private slots:
         QCOMPARE(w.names->currentIndex(), selected);
     }
 
-    void noNameChosenFails()
-    {
+    void noNameChosenFails() {
         TempStore temp;
         temp.addAccount("张三", "录入", "1");
         common::setOption(temp.db(), "a4", QVariant());
@@ -114,8 +107,7 @@ private slots:
         QCOMPARE(messages->shown.size(), 1);
     }
 
-    void threeFailuresEndTheProgram()
-    {
+    void threeFailuresEndTheProgram() {
         TempStore temp;
         ScriptedMessagesGuard messages;
         Window w(temp.db());
@@ -130,15 +122,13 @@ private slots:
                                                "密码输入错误！还有1次机会,请重新输入！"}));
     }
 
-    void injectionIsJustAWrongPassword_data()
-    {
+    void injectionIsJustAWrongPassword_data() {
         QTest::addColumn<int>("accounts");
         QTest::newRow("password only") << 1;
         QTest::newRow("name and password") << 2;
     }
 
-    void injectionIsJustAWrongPassword()
-    {
+    void injectionIsJustAWrongPassword() {
         QFETCH(int, accounts);
         TempStore temp;
         if (accounts == 2)
@@ -153,8 +143,7 @@ private slots:
         QCOMPARE(temp.db().scalar("SELECT count(*) FROM sbpass").toInt(), accounts);
     }
 
-    void workTablesAreEmptyAtLogin()
-    {
+    void workTablesAreEmptyAtLogin() {
         TempStore temp;
         auto &db = temp.db();
         for (const QString &table : store::schema::workTables)
@@ -165,31 +154,31 @@ private slots:
     }
 
     // A store the upgrade cannot handle shows the store's error and skips the rest.
-    void failingHousekeepingShowsTheError()
-    {
+    void failingHousekeepingShowsTheError() {
         TempStore temp;
         temp.db().exec("DROP TABLE czbhz");
         temp.db().exec("INSERT INTO czbtem (khm) VALUES ('上次')");
         ScriptedMessagesGuard messages;
         Window w(temp.db());
         QCOMPARE(messages->shown.size(), 1);
-        QCOMPARE(temp.db().scalar("SELECT count(*) FROM czbtem").toInt(), 1); // emptying is all or nothing
+        QCOMPARE(temp.db().scalar("SELECT count(*) FROM czbtem").toInt(),
+                 1); // emptying is all or nothing
     }
 
-    void startAndSetUpCleanUp()
-    {
+    void startAndSetUpCleanUp() {
         TempStore temp;
         auto &db = temp.db();
         const QDir dir(temp.dir());
-        for (const char *name : {"czb.px", "sp1.val", "srf.fam", "dwm.tv", "sbsoftnow.exe", "lqsetup.exe",
-                                 "FOXUSER.DBF"})
+        for (const char *name : {"czb.px", "sp1.val", "srf.fam", "dwm.tv", "sbsoftnow.exe",
+                                 "lqsetup.exe", "FOXUSER.DBF"})
             QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
         dir.mkpath("lq_setup/sub");
         db.addColumn("czbtem", "extra", store::ColumnType::Float);
 
         shell::cleanUpAtStart(db);
         shell::cleanUpSetup(db);
-        QCOMPARE(dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"rental.db"}));
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({"rental.db"}));
         QCOMPARE(db.columns("czbtem1"), db.columns("czbtem"));
         QCOMPARE(common::option(db, "a2").toString(), QStringLiteral("delsetupfile"));
 
@@ -197,8 +186,7 @@ private slots:
         QCOMPARE(common::option(db, "a2").toString(), QStringLiteral("已经使用"));
     }
 
-    void secondStartBringsTheFirstForward()
-    {
+    void secondStartBringsTheFirstForward() {
         TempStore temp;
         shell::SingleInstance first(temp.dir());
         QVERIFY(!first.askRunningCopy());
@@ -208,7 +196,8 @@ private slots:
         QVERIFY(second.askRunningCopy());
         QVERIFY(forward.wait(2000));
         TempStore other;
-        QVERIFY(!shell::SingleInstance(other.dir()).askRunningCopy()); // another data folder runs on its own
+        QVERIFY(!shell::SingleInstance(other.dir())
+                     .askRunningCopy()); // another data folder runs on its own
     }
 };
 

@@ -4,11 +4,11 @@
 #include "common/session.h"
 #include "common/settings.h"
 #include "common/statuspanels.h"
-#include "controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "master/contractwindow.h"
 #include "master/materialwindow.h"
+#include "shell/controls.h"
 #include "shell/mainwindow.h"
 #include "shell/platform/desktop.h"
 
@@ -29,30 +29,26 @@ namespace {
 
 // Records what the desktop was asked to open.
 class RecordingDesktop : public shell::platform::Desktop {
-public:
+  public:
     explicit RecordingDesktop(QStringList *opened) : m_opened(opened) {}
-    bool openFile(const QString &path) override
-    {
+    bool openFile(const QString &path) override {
         *m_opened << path;
         return true;
     }
 
-private:
+  private:
     QStringList *m_opened;
 };
 
-QString statusPanel(const shell::MainWindow &window, int panel)
-{
+QString statusPanel(const shell::MainWindow &window, int panel) {
     return child<QLabel>(&window, QStringLiteral("statusPanel%1").arg(panel).toUtf8())->text();
 }
 
-void trigger(const shell::MainWindow &window, const QString &item)
-{
+void trigger(const shell::MainWindow &window, const QString &item) {
     child<QAction>(&window, item.toUtf8())->trigger();
 }
 
-void addContract(TempStore &temp)
-{
+void addContract(TempStore &temp) {
     temp.db().exec(QStringLiteral("INSERT INTO sp2 (khm, numa, jz) VALUES (?, ?, ?)"),
                    {QStringLiteral("宏达建筑"), QStringLiteral("A001"), QStringLiteral("否")});
 }
@@ -61,16 +57,14 @@ void addContract(TempStore &temp)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
-    void init()
-    {
+  private slots:
+    void init() {
         common::Session::logIn(QStringLiteral("管理员"), QStringLiteral("管理"));
         common::Clock::set(QDateTime(QDate(2004, 4, 3), QTime(9, 5, 7)));
     }
     void cleanup() { common::Clock::set({}); }
 
-    void frame()
-    {
+    void frame() {
         TempStore temp;
         shell::MainWindow window(temp.db());
         QCOMPARE(window.windowTitle(), QStringLiteral("岚岳软件开发中心—主菜单"));
@@ -78,32 +72,40 @@ private slots:
         QStringList tops;
         for (QAction *top : window.menuBar()->actions())
             tops << top->text();
-        QCOMPARE(tops, QStringList({"数据维护(&W)", "数据统计(&T)", "系统维护(&S)", "帮助(&H)", "退 出(&X)"}));
+        QCOMPARE(tops, QStringList({"数据维护(&W)", "数据统计(&T)", "系统维护(&S)", "帮助(&H)",
+                                    "退 出(&X)"}));
         QCOMPARE(window.menuBar()->actions().last()->objectName(), QStringLiteral("N3"));
         QVERIFY(!window.menuBar()->actions().last()->menu());
     }
 
-    void menuItemsInOrder_data()
-    {
+    void menuItemsInOrder_data() {
         QTest::addColumn<int>("menu");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("数据维护") << 0 << QStringList{"N11", "N23", "N32", "N21", "N7", "N61", "N71"}
-                              << QStringList{"(&1)数据录入", "(&2)维修费结算单", "(&3)报废赔偿结算单", "(&4)合同号管理",
-                                             "(&5)租赁材料名称管理", "(&6)押金数据录入", "(&7)租金数据录入"};
+        QTest::newRow("数据维护") << 0
+                                  << QStringList{"N11", "N23", "N32", "N21", "N7", "N61", "N71"}
+                                  << QStringList{"(&1)数据录入",         "(&2)维修费结算单",
+                                                 "(&3)报废赔偿结算单",   "(&4)合同号管理",
+                                                 "(&5)租赁材料名称管理", "(&6)押金数据录入",
+                                                 "(&7)租金数据录入"};
         QTest::newRow("数据统计") << 1 << QStringList{"N14", "N24", "N33", "N42", "N41"}
-                              << QStringList{"(&1)客户租赁结算单", "(&2)材料分布表统计", "(&3)租赁费结算汇总表",
-                                             "(&4)客户租赁材料结余量汇总表", "(&5)库存数据统计"};
+                                  << QStringList{"(&1)客户租赁结算单", "(&2)材料分布表统计",
+                                                 "(&3)租赁费结算汇总表",
+                                                 "(&4)客户租赁材料结余量汇总表",
+                                                 "(&5)库存数据统计"};
         QTest::newRow("系统维护") << 2 << QStringList{"N01", "N17", "N22", "N31", "N43", "N62"}
-                              << QStringList{"(&0)更换用户名", "(&1)密码修改", "(&2)选择输入法", "(&3)单位名称设置",
-                                             "(&4)选择明细表打印格式及计算方法", "(&5)数据备份与恢复"};
+                                  << QStringList{"(&0)更换用户名",
+                                                 "(&1)密码修改",
+                                                 "(&2)选择输入法",
+                                                 "(&3)单位名称设置",
+                                                 "(&4)选择明细表打印格式及计算方法",
+                                                 "(&5)数据备份与恢复"};
         QTest::newRow("帮助") << 3 << QStringList{"N110", "N210", "A1", "N16"}
-                            << QStringList{"(&1)帮助信息", "(&2)软件操作步骤演示(带语音)", "(&3)关于...",
-                                           "(&4)在级升级..."};
+                              << QStringList{"(&1)帮助信息", "(&2)软件操作步骤演示(带语音)",
+                                             "(&3)关于...", "(&4)在级升级..."};
     }
     // Items in display order, each pair parted by exactly one separator.
-    void menuItemsInOrder()
-    {
+    void menuItemsInOrder() {
         QFETCH(int, menu);
         QFETCH(QStringList, items);
         QFETCH(QStringList, captions);
@@ -120,22 +122,21 @@ private slots:
         }
     }
 
-    void everyItemOpensItsWindow_data()
-    {
+    void everyItemOpensItsWindow_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         const QList<std::pair<const char *, const char *>> rows = {
-            {"N11", "czblr1"}, {"N23", "czb1lr1"},   {"N32", "czb2lr1"},     {"N21", "sp2"},        {"N7", "sp1"},
-            {"N61", "sp3"},    {"N71", "sp4"},       {"N14", "czbcx1"},      {"N24", "czbhz"},      {"N33", "czbhz1"},
-            {"N42", "kccx1"},  {"N41", "kccx"},      {"N01", "sbpassb"},     {"N17", "sbpassjc"},   {"N22", "srf"},
-            {"N31", "dwm"},    {"N43", "czbp_setup"}, {"N62", "sbrestor"},   {"N210", "sbsoftnow2"}, {"A1", "sbabout"},
+            {"N11", "czblr1"},     {"N23", "czb1lr1"},  {"N32", "czb2lr1"},     {"N21", "sp2"},
+            {"N7", "sp1"},         {"N61", "sp3"},      {"N71", "sp4"},         {"N14", "czbcx1"},
+            {"N24", "czbhz"},      {"N33", "czbhz1"},   {"N42", "kccx1"},       {"N41", "kccx"},
+            {"N01", "sbpassb"},    {"N17", "sbpassjc"}, {"N22", "srf"},         {"N31", "dwm"},
+            {"N43", "czbp_setup"}, {"N62", "sbrestor"}, {"N210", "sbsoftnow2"}, {"A1", "sbabout"},
             {"N16", "sbsoftnow1"}};
         for (const auto &[item, window] : rows)
             QTest::newRow(item) << item << window;
     }
     // A contract on file and the user 管理员: no gate stands in the way.
-    void everyItemOpensItsWindow()
-    {
+    void everyItemOpensItsWindow() {
         QFETCH(QString, item);
         QFETCH(QString, window);
         TempStore temp;
@@ -149,8 +150,7 @@ private slots:
     }
 
     // What later windows plug in replaces the stand-in of their item.
-    void registeredWindowReplacesStandIn()
-    {
+    void registeredWindowReplacesStandIn() {
         TempStore temp;
         ScriptedWindowsGuard windows;
         shell::WindowRegistry registry;
@@ -165,13 +165,13 @@ private slots:
         QCOMPARE(windows->opened, QStringList({"materials", "sp2"}));
     }
 
-    void masterDataWindowsArePluggedIn()
-    {
+    void masterDataWindowsArePluggedIn() {
         TempStore temp;
         ScriptedWindowsGuard windows;
         bool materials = false, contracts = false;
-        windows->steps << [&](QDialog &w) { materials = qobject_cast<master::MaterialWindow *>(&w); }
-                       << [&](QDialog &w) { contracts = qobject_cast<master::ContractWindow *>(&w); };
+        windows->steps << [&](QDialog &w) {
+            materials = qobject_cast<master::MaterialWindow *>(&w);
+        } << [&](QDialog &w) { contracts = qobject_cast<master::ContractWindow *>(&w); };
         shell::MainWindow hub(temp.db());
         trigger(hub, "N7");
         trigger(hub, "N21");
@@ -179,8 +179,7 @@ private slots:
         QVERIFY(contracts);
     }
 
-    void standInSaysNotAvailable()
-    {
+    void standInSaysNotAvailable() {
         TempStore temp;
         ScriptedWindowsGuard windows;
         windows->steps << [](QDialog &window) {
@@ -192,43 +191,45 @@ private slots:
         QCOMPARE(windows->opened, QStringList{"czblr1"});
     }
 
-    void depositsNeedAContract_data()
-    {
+    void depositsNeedAContract_data() {
         QTest::addColumn<QString>("item");
         QTest::newRow("押金") << "N61";
         QTest::newRow("租金") << "N71";
     }
-    void depositsNeedAContract()
-    {
+    void depositsNeedAContract() {
         QFETCH(QString, item);
         TempStore temp;
         ScriptedMessagesGuard messages;
         ScriptedWindowsGuard windows;
         shell::MainWindow hub(temp.db());
         trigger(hub, item);
-        QCOMPARE(messages->shown, QStringList{"请进入合同号管理系统，将客户名称和相关资料输入后方可进入！"});
+        QCOMPARE(messages->shown,
+                 QStringList{"请进入合同号管理系统，将客户名称和相关资料输入后方可进入！"});
         QCOMPARE(windows->opened, QStringList());
         trigger(hub, "N21"); // the other items open all the same
         QCOMPARE(windows->opened, QStringList{"sp2"});
 
         addContract(temp);
         trigger(hub, item);
-        QCOMPARE(windows->opened.last(), item == "N61" ? QStringLiteral("sp3") : QStringLiteral("sp4"));
+        QCOMPARE(windows->opened.last(),
+                 item == "N61" ? QStringLiteral("sp3") : QStringLiteral("sp4"));
         QCOMPARE(messages->shown.size(), 1);
     }
 
-    void backupGoesByName_data()
-    {
+    void backupGoesByName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("right");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("管理员 with the query right") << "管理员" << "查询" << true;
-        QTest::newRow("管理员 with the administrator right") << "管理员" << "管理" << true;
-        QTest::newRow("administrator right under another name") << "张三" << "管理" << false;
-        QTest::newRow("name with a blank") << "管理员 " << "管理" << false;
+        QTest::newRow("管理员 with the query right") << "管理员"
+                                                     << "查询" << true;
+        QTest::newRow("管理员 with the administrator right") << "管理员"
+                                                             << "管理" << true;
+        QTest::newRow("administrator right under another name") << "张三"
+                                                                << "管理" << false;
+        QTest::newRow("name with a blank") << "管理员 "
+                                           << "管理" << false;
     }
-    void backupGoesByName()
-    {
+    void backupGoesByName() {
         QFETCH(QString, name);
         QFETCH(QString, right);
         QFETCH(bool, opens);
@@ -239,13 +240,14 @@ private slots:
         shell::MainWindow hub(temp.db());
         trigger(hub, "N62");
         QCOMPARE(windows->opened, opens ? QStringList{"sbrestor"} : QStringList());
-        QCOMPARE(messages->shown, opens ? QStringList()
-                                        : QStringList{"只有管理员才能进行数据备份与恢复！您不是管理员,无权使用本功能!\n"
-                                                      "请以管理员的身份登陆方可使用!"});
+        QCOMPARE(
+            messages->shown,
+            opens ? QStringList()
+                  : QStringList{"只有管理员才能进行数据备份与恢复！您不是管理员,无权使用本功能!\n"
+                                "请以管理员的身份登陆方可使用!"});
     }
 
-    void unknownCalculationMethodFallsBack_data()
-    {
+    void unknownCalculationMethodFallsBack_data() {
         QTest::addColumn<double>("stored");
         QTest::addColumn<double>("afterwards");
         QTest::newRow("3") << 3.0 << 0.0;
@@ -253,8 +255,7 @@ private slots:
         QTest::newRow("2 stays") << 2.0 << 2.0;
         QTest::newRow("1 stays") << 1.0 << 1.0;
     }
-    void unknownCalculationMethodFallsBack()
-    {
+    void unknownCalculationMethodFallsBack() {
         QFETCH(double, stored);
         QFETCH(double, afterwards);
         TempStore temp;
@@ -265,8 +266,7 @@ private slots:
     }
 
     // The hub is activated again whenever a window opened from it closes.
-    void activationAfterEveryWindow()
-    {
+    void activationAfterEveryWindow() {
         TempStore temp;
         ScriptedWindowsGuard windows;
         windows->steps << [&temp](QDialog &) { common::setOption(temp.db(), "b1", 3); };
@@ -276,27 +276,29 @@ private slots:
         QCOMPARE(common::option(temp.db(), "b1").toDouble(), 0.0);
     }
 
-    void clockText_data()
-    {
+    void clockText_data() {
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no leading zeros") << QDateTime(QDate(2004, 4, 3), QTime(9, 5, 7)) << "2004年4月3日  9:5:7 星期六";
-        QTest::newRow("midnight on a Sunday") << QDateTime(QDate(2004, 4, 4), QTime(0, 0, 0)) << "2004年4月4日  0:0:0 星期日";
+        QTest::newRow("no leading zeros")
+            << QDateTime(QDate(2004, 4, 3), QTime(9, 5, 7)) << "2004年4月3日  9:5:7 星期六";
+        QTest::newRow("midnight on a Sunday")
+            << QDateTime(QDate(2004, 4, 4), QTime(0, 0, 0)) << "2004年4月4日  0:0:0 星期日";
         QTest::newRow("two digits everywhere") << QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59))
                                                << "2023年12月31日  23:59:59 星期日";
-        QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(12, 30, 45)) << "2024年2月29日  12:30:45 星期四";
-        QTest::newRow("Monday") << QDateTime(QDate(2001, 1, 1), QTime(8, 0, 10)) << "2001年1月1日  8:0:10 星期一";
-        QTest::newRow("Wednesday") << QDateTime(QDate(2010, 10, 13), QTime(10, 1, 2)) << "2010年10月13日  10:1:2 星期三";
+        QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(12, 30, 45))
+                                  << "2024年2月29日  12:30:45 星期四";
+        QTest::newRow("Monday") << QDateTime(QDate(2001, 1, 1), QTime(8, 0, 10))
+                                << "2001年1月1日  8:0:10 星期一";
+        QTest::newRow("Wednesday")
+            << QDateTime(QDate(2010, 10, 13), QTime(10, 1, 2)) << "2010年10月13日  10:1:2 星期三";
     }
-    void clockText()
-    {
+    void clockText() {
         QFETCH(QDateTime, moment);
         QFETCH(QString, text);
         QCOMPARE(common::clockText(moment), text);
     }
 
-    void statusBar()
-    {
+    void statusBar() {
         TempStore temp;
         shell::MainWindow hub(temp.db());
         hub.show();
@@ -306,8 +308,7 @@ private slots:
     }
 
     // The change of user shows in the status bar as soon as its window closes.
-    void changeOfUserShowsTheNewName()
-    {
+    void changeOfUserShowsTheNewName() {
         TempStore temp;
         temp.addAccount("张三", "录入", "7");
         ScriptedMessagesGuard messages;
@@ -325,8 +326,7 @@ private slots:
         QCOMPARE(common::Session::right(), QStringLiteral("录入"));
     }
 
-    void closingStoresTheProgramName()
-    {
+    void closingStoresTheProgramName() {
         TempStore temp;
         shell::MainWindow hub(temp.db());
         hub.show();
@@ -336,8 +336,7 @@ private slots:
                  QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     }
 
-    void helpFile()
-    {
+    void helpFile() {
         TempStore temp;
         QStringList opened;
         shell::platform::Desktop::install(std::make_unique<RecordingDesktop>(&opened));
@@ -358,8 +357,7 @@ private slots:
         shell::platform::Desktop::install(nullptr);
     }
 
-    void storeFailureWhileOpening()
-    {
+    void storeFailureWhileOpening() {
         TempStore temp;
         ScriptedMessagesGuard messages;
         shell::WindowRegistry registry;

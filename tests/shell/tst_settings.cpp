@@ -1,10 +1,10 @@
 #include "common/inputmethods.h"
 #include "common/messages.h"
 #include "common/settings.h"
-#include "controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "shell/companywindow.h"
+#include "shell/controls.h"
 #include "shell/inputmethodwindow.h"
 #include "shell/platform/ibusinputmethods.h"
 #include "shell/printformatwindow.h"
@@ -21,27 +21,26 @@ namespace {
 
 // Offers a fixed list and records every switch.
 class FakeInputMethods : public common::InputMethods {
-public:
-    FakeInputMethods(QStringList installed, QStringList *switched) : m_installed(std::move(installed)), m_switched(switched) {}
+  public:
+    FakeInputMethods(QStringList installed, QStringList *switched)
+        : m_installed(std::move(installed)), m_switched(switched) {}
     QStringList names() override { return m_installed; }
     void switchTo(const QString &name) override { *m_switched << name; }
 
-private:
+  private:
     QStringList m_installed;
     QStringList *m_switched;
 };
 
 struct InputMethodsGuard {
-    explicit InputMethodsGuard(const QStringList &installed)
-    {
+    explicit InputMethodsGuard(const QStringList &installed) {
         common::InputMethods::install(std::make_unique<FakeInputMethods>(installed, &switched));
     }
     ~InputMethodsGuard() { common::InputMethods::install(nullptr); }
     QStringList switched;
 };
 
-void focus(QWidget *box)
-{
+void focus(QWidget *box) {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(box, &in);
 }
@@ -52,22 +51,21 @@ const QString kNone = QString::fromUtf8(common::kNoInputMethod);
 
 class SettingsTest : public QObject {
     Q_OBJECT
-private slots:
-    void companyBoxes_data()
-    {
+  private slots:
+    void companyBoxes_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("column");
         QTest::addColumn<bool>("chinese");
         const QList<std::tuple<const char *, const char *, bool>> rows = {
-            {"DBEdit1", "a1", true},   {"DBEdit11", "a6", true}, {"DBEdit2", "a2", true},  {"DBEdit3", "a3", true},
-            {"DBEdit4", "a4", true},   {"DBEdit5", "a5", false}, {"DBEdit6", "a8", false}, {"DBEdit7", "a9", false},
-            {"DBEdit8", "sp2", false}, {"DBEdit9", "sp3", false}, {"DBEdit10", "sp4", false}};
+            {"DBEdit1", "a1", true},   {"DBEdit11", "a6", true},  {"DBEdit2", "a2", true},
+            {"DBEdit3", "a3", true},   {"DBEdit4", "a4", true},   {"DBEdit5", "a5", false},
+            {"DBEdit6", "a8", false},  {"DBEdit7", "a9", false},  {"DBEdit8", "sp2", false},
+            {"DBEdit9", "sp3", false}, {"DBEdit10", "sp4", false}};
         for (const auto &[box, column, chinese] : rows)
             QTest::newRow(box) << box << column << chinese;
     }
     // Each box shows its column, takes no more than the column holds, and 确定 stores it.
-    void companyBoxes()
-    {
+    void companyBoxes() {
         QFETCH(QString, box);
         QFETCH(QString, column);
         QFETCH(bool, chinese);
@@ -100,8 +98,7 @@ private slots:
         QCOMPARE(common::setting(temp.db(), "dwm", column).toString(), edit->text());
     }
 
-    void noInputMethodSwitchesNothing()
-    {
+    void noInputMethodSwitchesNothing() {
         TempStore temp;
         InputMethodsGuard methods({"rime"});
         shell::CompanyWindow window(temp.db());
@@ -109,24 +106,24 @@ private slots:
         QVERIFY(methods.switched.isEmpty());
     }
 
-    void inputMethodList_data()
-    {
+    void inputMethodList_data() {
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("selected");
-        QTest::newRow("stored one installed") << QStringList{"pinyin", "rime"} << "rime"
-                                              << QStringList{"pinyin", "rime", kNone} << 1;
+        QTest::newRow("stored one installed")
+            << QStringList{"pinyin", "rime"} << "rime" << QStringList{"pinyin", "rime", kNone} << 1;
         QTest::newRow("blanks do not count") << QStringList{"pinyin ", "rime"} << " pinyin"
                                              << QStringList{"pinyin ", "rime", kNone} << 0;
-        QTest::newRow("no longer installed") << QStringList{"pinyin"} << "wubi" << QStringList{"pinyin", kNone} << 1;
-        QTest::newRow("none chosen") << QStringList{"pinyin"} << kNone << QStringList{"pinyin", kNone} << 1;
+        QTest::newRow("no longer installed")
+            << QStringList{"pinyin"} << "wubi" << QStringList{"pinyin", kNone} << 1;
+        QTest::newRow("none chosen")
+            << QStringList{"pinyin"} << kNone << QStringList{"pinyin", kNone} << 1;
         QTest::newRow("nothing installed") << QStringList() << "rime" << QStringList{kNone} << 0;
-        QTest::newRow("first of two equal") << QStringList{"rime", "rime"} << "rime" << QStringList{"rime", "rime", kNone}
-                                            << 0;
+        QTest::newRow("first of two equal")
+            << QStringList{"rime", "rime"} << "rime" << QStringList{"rime", "rime", kNone} << 0;
     }
-    void inputMethodList()
-    {
+    void inputMethodList() {
         QFETCH(QStringList, installed);
         QFETCH(QString, stored);
         QFETCH(QStringList, names);
@@ -136,15 +133,15 @@ private slots:
         QCOMPARE(list.selected, selected);
     }
 
-    void inputMethodWindow_data()
-    {
+    void inputMethodWindow_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("确定 stores the choice") << "btn_yes" << "pinyin";
-        QTest::newRow("返回 keeps the old one") << "btn_exit" << "wubi";
+        QTest::newRow("确定 stores the choice") << "btn_yes"
+                                                << "pinyin";
+        QTest::newRow("返回 keeps the old one") << "btn_exit"
+                                                << "wubi";
     }
-    void inputMethodWindow()
-    {
+    void inputMethodWindow() {
         QFETCH(QString, button);
         QFETCH(QString, stored);
         TempStore temp;
@@ -160,19 +157,19 @@ private slots:
         QCOMPARE(common::option(temp.db(), "srf").toString(), stored);
     }
 
-    void printFormatAndMethod_data()
-    {
+    void printFormatAndMethod_data() {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("item");
         for (int item = 0; item < 3; ++item) {
-            QTest::addRow("format %d", item) << "check1" << "b6" << item;
-            QTest::addRow("method %d", item) << "check2" << "b1" << item;
+            QTest::addRow("format %d", item) << "check1"
+                                             << "b6" << item;
+            QTest::addRow("method %d", item) << "check2"
+                                             << "b1" << item;
         }
     }
     // A click stores the choice at once; the window shows what is stored.
-    void printFormatAndMethod()
-    {
+    void printFormatAndMethod() {
         QFETCH(QString, group);
         QFETCH(QString, option);
         QFETCH(int, item);
@@ -180,7 +177,8 @@ private slots:
         common::setOption(temp.db(), option, 2 - item);
         shell::PrintFormatWindow window(temp.db());
         window.show();
-        const QList<QRadioButton *> items = child<QGroupBox>(&window, group.toUtf8())->findChildren<QRadioButton *>();
+        const QList<QRadioButton *> items =
+            child<QGroupBox>(&window, group.toUtf8())->findChildren<QRadioButton *>();
         QCOMPARE(items.size(), 3);
         QVERIFY(items[2 - item]->isChecked());
         items[item]->click();
@@ -189,8 +187,7 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
-    void ibusEngines()
-    {
+    void ibusEngines() {
         const QString listing = "language: Chinese\n"
                                 "  libpinyin - Intelligent Pinyin\n"
                                 "  rime - 中州韵\n"

@@ -6,9 +6,8 @@
 // The editable result that maintenance windows post through.
 class ResultSetTest : public QObject {
     Q_OBJECT
-private slots:
-    void appendEditRemoveInNaturalOrder()
-    {
+  private slots:
+    void appendEditRemoveInNaturalOrder() {
         TempStore temp;
         store::ResultSet rows(temp.db(), "sp1");
         QVERIFY(rows.isEmpty());
@@ -30,7 +29,10 @@ private slots:
         QCOMPARE(rows.value("dj").toDouble(), 0.5);
         rows.setField("dj", 0.75);
         rows.post();
-        QCOMPARE(temp.db().scalar("SELECT dj FROM sp1 WHERE namea=?", {QStringLiteral("扣件")}).toDouble(), 0.75);
+        QCOMPARE(temp.db()
+                     .scalar("SELECT dj FROM sp1 WHERE namea=?", {QStringLiteral("扣件")})
+                     .toDouble(),
+                 0.75);
 
         rows.remove();
         QCOMPARE(rows.count(), 2);
@@ -39,18 +41,17 @@ private slots:
         QVERIFY(!rows.locate({"namea"}, {QStringLiteral("扣件")}));
     }
 
-    void filteredAndOrdered()
-    {
+    void filteredAndOrdered() {
         TempStore temp;
         auto &db = temp.db();
-        db.exec("INSERT INTO sp2 (khm, numa, jz) VALUES ('乙', 'B', '否'), ('甲', 'A', '是'), ('丙', 'C', '否')");
+        db.exec("INSERT INTO sp2 (khm, numa, jz) VALUES ('乙', 'B', '否'), ('甲', 'A', '是'), "
+                "('丙', 'C', '否')");
         store::ResultSet open(db, "sp2", "jz=?", {QStringLiteral("否")}, "numa DESC");
         QCOMPARE(open.count(), 2);
         QCOMPARE(open.value(0, "numa").toString(), QStringLiteral("C"));
     }
 
-    void failedPostKeepsTheEdit()
-    {
+    void failedPostKeepsTheEdit() {
         TempStore temp;
         store::ResultSet rows(temp.db(), "sp1");
         rows.append();

@@ -6,9 +6,8 @@
 // The stored names are data other programs and older stores rely on: exact, letter case included.
 class SchemaTest : public QObject {
     Q_OBJECT
-private slots:
-    void columns_data()
-    {
+  private slots:
+    void columns_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("columns");
         const QString a1to10 = QStringLiteral("a1,a2,a3,a4,a5,a6,a7,a8,a9,a10");
@@ -17,33 +16,45 @@ private slots:
             b << QStringLiteral("b%1").arg(i);
             a << QStringLiteral("a%1").arg(i);
         }
-        QTest::newRow("sp1") << "sp1" << "namea,dj,kc1,nowkc,kc,numsb";
-        QTest::newRow("sp2") << "sp2" << "khm,numa,jz,begina,enda,a1,a2,bz";
-        QTest::newRow("czb") << "czb" << "khm,numa,datea,namea," + a1to10;
-        QTest::newRow("czb1") << "czb1" << "khm,numa,namea,a1,a2,a3,a4";
-        QTest::newRow("czb2") << "czb2" << "khm,numa,namea,a1,a2,a3,a4";
-        QTest::newRow("sp3") << "sp3" << "khm,numa,datea,lx,a1";
-        QTest::newRow("sp4") << "sp4" << "khm,numa,datea,lx,a1";
-        QTest::newRow("czbtem") << "czbtem" << "numa,datea,namea," + a1to10 + ",khm,Dbegin,Dend";
-        QTest::newRow("czbtem1") << "czbtem1" << "numa,datea,namea," + a1to10 + ",khm,Dbegin,Dend";
+        QTest::newRow("sp1") << "sp1"
+                             << "namea,dj,kc1,nowkc,kc,numsb";
+        QTest::newRow("sp2") << "sp2"
+                             << "khm,numa,jz,begina,enda,a1,a2,bz";
+        QTest::newRow("czb") << "czb"
+                             << "khm,numa,datea,namea," + a1to10;
+        QTest::newRow("czb1") << "czb1"
+                              << "khm,numa,namea,a1,a2,a3,a4";
+        QTest::newRow("czb2") << "czb2"
+                              << "khm,numa,namea,a1,a2,a3,a4";
+        QTest::newRow("sp3") << "sp3"
+                             << "khm,numa,datea,lx,a1";
+        QTest::newRow("sp4") << "sp4"
+                             << "khm,numa,datea,lx,a1";
+        QTest::newRow("czbtem") << "czbtem"
+                                << "numa,datea,namea," + a1to10 + ",khm,Dbegin,Dend";
+        QTest::newRow("czbtem1") << "czbtem1"
+                                 << "numa,datea,namea," + a1to10 + ",khm,Dbegin,Dend";
         QTest::newRow("czbhz") << "czbhz"
-                               << "khm,numa,a0," + b.join(',') + ",a20,a21,a22,a23,tem1,tem2,tem3,tem4," + a.join(',');
-        QTest::newRow("czbhz1") << "czbhz1" << "khm,numa,a1,a2,a3,a4,a5,a6,a7,a8,a9,tem1,tem2,tem3,tem4";
-        QTest::newRow("dwm") << "dwm" << "a1,a2,a3,a4,indexa,a5,a6,a7,namea,b1,b2,a8,a9,sp2,sp3,sp4,sp1";
-        QTest::newRow("sbpass") << "sbpass" << "namea,popedoma,passa";
-        QTest::newRow("srf") << "srf" << "srf,a2,a4,b1,b3,b5,b6,b7,b8,b9,b10,lqsoftnow";
+                               << "khm,numa,a0," + b.join(',') +
+                                      ",a20,a21,a22,a23,tem1,tem2,tem3,tem4," + a.join(',');
+        QTest::newRow("czbhz1") << "czbhz1"
+                                << "khm,numa,a1,a2,a3,a4,a5,a6,a7,a8,a9,tem1,tem2,tem3,tem4";
+        QTest::newRow("dwm") << "dwm"
+                             << "a1,a2,a3,a4,indexa,a5,a6,a7,namea,b1,b2,a8,a9,sp2,sp3,sp4,sp1";
+        QTest::newRow("sbpass") << "sbpass"
+                                << "namea,popedoma,passa";
+        QTest::newRow("srf") << "srf"
+                             << "srf,a2,a4,b1,b3,b5,b6,b7,b8,b9,b10,lqsoftnow";
     }
 
-    void columns()
-    {
+    void columns() {
         QFETCH(QString, table);
         QFETCH(QString, columns);
         TempStore temp;
         QCOMPARE(temp.db().columns(table), columns.split(','));
     }
 
-    void newStoreHasItsDefaults()
-    {
+    void newStoreHasItsDefaults() {
         TempStore temp;
         auto &db = temp.db();
         QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE type='table'").toInt(), 14);
@@ -56,8 +67,7 @@ private slots:
         QCOMPARE(temp.db().scalar("SELECT count(*) FROM sbpass").toInt(), 1);
     }
 
-    void tableOperations()
-    {
+    void tableOperations() {
         TempStore temp;
         auto &db = temp.db();
         db.exec("INSERT INTO czbtem (namea, a1) VALUES (?, ?)", {"钢管", 3});
@@ -73,8 +83,7 @@ private slots:
         QVERIFY(db.hasTable("sp1"));
     }
 
-    void failedTransactionLeavesNothing()
-    {
+    void failedTransactionLeavesNothing() {
         TempStore temp;
         auto &db = temp.db();
         try {
@@ -92,13 +101,13 @@ private slots:
         QCOMPARE(db.scalar("SELECT count(*) FROM sp1").toInt(), 0);
     }
 
-    void quotesAreJustCharacters()
-    {
+    void quotesAreJustCharacters() {
         TempStore temp;
         auto &db = temp.db();
         const QString name = QStringLiteral("O'Neil \"大\" 公司");
         db.exec("INSERT INTO sp2 (khm, numa) VALUES (?, ?)", {name, "A1"});
-        QCOMPARE(db.scalar("SELECT numa FROM sp2 WHERE khm LIKE ?", {"%\"大\"%"}).toString(), QStringLiteral("A1"));
+        QCOMPARE(db.scalar("SELECT numa FROM sp2 WHERE khm LIKE ?", {"%\"大\"%"}).toString(),
+                 QStringLiteral("A1"));
         QCOMPARE(db.scalar("SELECT khm FROM sp2 WHERE numa=?", {"A1"}).toString(), name);
     }
 };

@@ -6,17 +6,15 @@
 // Older stores gain the later columns at start; a current one is left as it is.
 class UpgradeTest : public QObject {
     Q_OBJECT
-private:
+  private:
     // Replaces a table by an older layout with the given columns.
-    static void makeOld(store::Database &db, const QString &table, const QString &columns)
-    {
+    static void makeOld(store::Database &db, const QString &table, const QString &columns) {
         db.exec("DROP TABLE " + table);
         db.exec("CREATE TABLE " + table + " (" + columns + ")");
     }
 
-private slots:
-    void olderMaterialTableGainsAllFour()
-    {
+  private slots:
+    void olderMaterialTableGainsAllFour() {
         TempStore temp;
         auto &db = temp.db();
         makeOld(db, "sp1", "namea TEXT, dj REAL");
@@ -27,16 +25,14 @@ private slots:
         QCOMPARE(db.scalar("SELECT count(*) FROM sp1 WHERE numsb=4").toInt(), 2);
     }
 
-    void oneStockColumnCountsForAllThree_data()
-    {
+    void oneStockColumnCountsForAllThree_data() {
         QTest::addColumn<QString>("present");
         QTest::newRow("kc1") << "kc1";
         QTest::newRow("nowkc") << "nowkc";
         QTest::newRow("kc") << "kc";
     }
 
-    void oneStockColumnCountsForAllThree()
-    {
+    void oneStockColumnCountsForAllThree() {
         QFETCH(QString, present);
         TempStore temp;
         auto &db = temp.db();
@@ -45,17 +41,20 @@ private slots:
         QCOMPARE(db.columns("sp1"), QStringList({"namea", "dj", present, "numsb"}));
     }
 
-    void everyLaterColumnIsAdded()
-    {
+    void everyLaterColumnIsAdded() {
         TempStore temp;
         auto &db = temp.db();
-        makeOld(db, "czb", "khm TEXT, numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, "
-                           "a5 REAL, a6 REAL, a7 REAL, a8 REAL, a9 REAL");
-        makeOld(db, "czbtem", "numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, a5 REAL, "
-                              "a6 REAL, a7 REAL, a8 REAL, a9 REAL, khm TEXT");
-        makeOld(db, "sp2", "khm TEXT, numa TEXT, jz TEXT, begina TEXT, enda TEXT, a1 TEXT, a2 REAL");
-        makeOld(db, "srf", "srf TEXT, a2 TEXT, a4 TEXT, b1 REAL, b3 REAL, b5 REAL, b6 REAL, b7 REAL, b8 REAL, "
-                           "b9 REAL, b10 REAL");
+        makeOld(db, "czb",
+                "khm TEXT, numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, "
+                "a5 REAL, a6 REAL, a7 REAL, a8 REAL, a9 REAL");
+        makeOld(db, "czbtem",
+                "numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, a5 REAL, "
+                "a6 REAL, a7 REAL, a8 REAL, a9 REAL, khm TEXT");
+        makeOld(db, "sp2",
+                "khm TEXT, numa TEXT, jz TEXT, begina TEXT, enda TEXT, a1 TEXT, a2 REAL");
+        makeOld(db, "srf",
+                "srf TEXT, a2 TEXT, a4 TEXT, b1 REAL, b3 REAL, b5 REAL, b6 REAL, b7 REAL, b8 REAL, "
+                "b9 REAL, b10 REAL");
         store::upgradeSchema(db);
         QVERIFY(db.columns("czb").contains("a10"));
         QCOMPARE(db.columns("czbtem").mid(12), QStringList({"khm", "a10", "Dbegin", "Dend"}));
@@ -63,23 +62,29 @@ private slots:
         QCOMPARE(db.columns("srf").last(), QStringLiteral("lqsoftnow"));
     }
 
-    void currentStoreIsUnchanged()
-    {
+    void currentStoreIsUnchanged() {
         TempStore temp;
         auto &db = temp.db();
-        const QString before = db.rows("SELECT group_concat(sql, ';') FROM sqlite_master").value(0).value(0).toString();
+        const QString before = db.rows("SELECT group_concat(sql, ';') FROM sqlite_master")
+                                   .value(0)
+                                   .value(0)
+                                   .toString();
         store::upgradeSchema(db);
         store::upgradeSchema(db);
-        QCOMPARE(db.rows("SELECT group_concat(sql, ';') FROM sqlite_master").value(0).value(0).toString(), before);
+        QCOMPARE(db.rows("SELECT group_concat(sql, ';') FROM sqlite_master")
+                     .value(0)
+                     .value(0)
+                     .toString(),
+                 before);
     }
 
     // A later column stored in another letter case is the same column: no second add, no error.
-    void columnInOtherLetterCaseCountsAsPresent()
-    {
+    void columnInOtherLetterCaseCountsAsPresent() {
         TempStore temp;
         auto &db = temp.db();
-        makeOld(db, "czbtem", "numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, a5 REAL, "
-                              "a6 REAL, a7 REAL, a8 REAL, a9 REAL, A10 REAL, khm TEXT, DBEGIN TEXT, dend TEXT");
+        makeOld(db, "czbtem",
+                "numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, a5 REAL, "
+                "a6 REAL, a7 REAL, a8 REAL, a9 REAL, A10 REAL, khm TEXT, DBEGIN TEXT, dend TEXT");
         store::upgradeSchema(db);
         QCOMPARE(db.columns("czbtem").size(), 16);
     }

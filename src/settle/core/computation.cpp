@@ -1,11 +1,10 @@
-#include "computation.h"
+#include "settle/core/computation.h"
 
-#include "settle/core/methods.h"
+#include "settle/core/methodrows.h"
 
 namespace settle {
 
-QList<StatementRow> computeStatement(const QList<Movement> &movements, const Options &options)
-{
+QList<StatementRow> computeStatement(const QList<Movement> &movements, const Options &options) {
     if (movements.isEmpty())
         return {};
     return options.method == Method::LookAhead ? lookAheadStatement(movements, options)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settle/core/method.h"
+#include "settle/core/calculationmethod.h"
 #include "settle/core/movement.h"
 #include "settle/core/rent.h"
 #include "settle/core/statementrow.h"

@@ -1,4 +1,4 @@
-#include "csv.h"
+#include "settle/core/csv.h"
 
 #include "store/database.h"
 
@@ -6,12 +6,11 @@
 
 namespace settle {
 
-QString csvField(const QVariant &value)
-{
+QString csvField(const QVariant &value) {
     if (value.isNull())
         return {};
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong
-        || value.typeId() == QMetaType::Int) {
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong ||
+        value.typeId() == QMetaType::Int) {
         const double number = value.toDouble();
         return QString::number(number == 0 ? 0.0 : number, 'f', QLocale::FloatingPointShortest);
     }
@@ -21,8 +20,7 @@ QString csvField(const QVariant &value)
     return text;
 }
 
-void writeWorkTableCsv(store::Database &db, WorkTable table, QTextStream &out)
-{
+void writeWorkTableCsv(store::Database &db, WorkTable table, QTextStream &out) {
     const QStringList &columns = workColumns();
     out << columns.join(u',') << '\n';
     QSqlQuery query = db.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")

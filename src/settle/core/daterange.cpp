@@ -1,4 +1,4 @@
-#include "daterange.h"
+#include "settle/core/daterange.h"
 
 #include <span>
 
@@ -12,8 +12,7 @@ namespace {
 // A material that first moves after the start date has no such row: nothing was held before
 // its first movement, so it is charged from that movement, as in the full statement.
 QList<StatementRow> periodRows(std::span<const StatementRow> material, const QDate &start,
-                               const QDate &cutOff)
-{
+                               const QDate &cutOff) {
     QList<StatementRow> rows;
     const StatementRow *carried = nullptr;
     for (const StatementRow &row : material) {
@@ -34,8 +33,7 @@ QList<StatementRow> periodRows(std::span<const StatementRow> material, const QDa
     return rows;
 }
 
-StatementRow openingRow(const StatementRow &first, const QString &customer)
-{
+StatementRow openingRow(const StatementRow &first, const QString &customer) {
     StatementRow row;
     row.kind = RowKind::Opening;
     row.material = first.material;
@@ -58,8 +56,7 @@ StatementRow openingRow(const StatementRow &first, const QString &customer)
 // balance before it, as every movement day is), the second counts the cut-off date in the last.
 // So a period's rent is the full statement's rent of the same days. The price shown is the
 // movement's own, also where the full statement blanked it: this row charges other days.
-void shapeLookBack(QList<StatementRow> &rows, const Options &options, const QDate &start)
-{
+void shapeLookBack(QList<StatementRow> &rows, const Options &options, const QDate &start) {
     const bool firstMethod = options.method == Method::LookBack;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         StatementRow &row = rows[i];
@@ -74,8 +71,8 @@ void shapeLookBack(QList<StatementRow> &rows, const Options &options, const QDat
         row.dailyRent = row.balance * row.rate;
         const double moved = row.quantity.value_or(0);
         const double startDay = firstMethod && opensPeriod && moved != 0 ? 1 : 0;
-        const double held = startDay * (row.balance - moved)
-                            + row.balance * rentDays(row.days - startDay - stopDays);
+        const double held = startDay * (row.balance - moved) +
+                            row.balance * rentDays(row.days - startDay - stopDays);
         row.rent = finishRent(held * row.rate, options.rounding);
     }
 }
@@ -85,8 +82,7 @@ void shapeLookBack(QList<StatementRow> &rows, const Options &options, const QDat
 // cut-off date. Every row counts both ends, the last row of the whole statement too, as in the
 // full statement.
 void shapeLookAhead(QList<StatementRow> &rows, const Options &options, const QDate &start,
-                    const QString &customer)
-{
+                    const QString &customer) {
     StatementRow &first = rows.first();
     if (first.date == start)
         first.begin = start;
@@ -109,8 +105,7 @@ void shapeLookAhead(QList<StatementRow> &rows, const Options &options, const QDa
 } // namespace
 
 QList<StatementRow> rangeStatement(const QList<StatementRow> &full, const Options &options,
-                                   const QDate &start)
-{
+                                   const QDate &start) {
     if (full.isEmpty())
         return {};
     const QString customer = full.first().customer;

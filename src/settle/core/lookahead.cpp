@@ -2,12 +2,11 @@
 // movement at the balance after it, both ends counted. A return's day still belongs to the row
 // before it (charged at the balance before the return); an issue's day belongs to the issue.
 
-#include "settle/core/methods.h"
+#include "settle/core/methodrows.h"
 
 namespace settle {
 
-QList<StatementRow> lookAheadStatement(const QList<Movement> &movements, const Options &options)
-{
+QList<StatementRow> lookAheadStatement(const QList<Movement> &movements, const Options &options) {
     QList<StatementRow> rows;
     rows.reserve(movements.size());
     double balance = 0;

@@ -1,7 +1,7 @@
 // Look-back rows: each movement charges the days since the material's previous movement at the
 // balance held before it; a closing row charges the rest up to the cut-off date.
 
-#include "settle/core/methods.h"
+#include "settle/core/methodrows.h"
 
 namespace settle {
 namespace {
@@ -15,8 +15,7 @@ struct MaterialRun {
 };
 
 StatementRow closingRow(const Movement &last, const MaterialRun &run, const QString &customer,
-                        const Options &options)
-{
+                        const Options &options) {
     StatementRow row;
     row.kind = RowKind::Closing;
     row.material = last.material;
@@ -38,8 +37,7 @@ StatementRow closingRow(const Movement &last, const MaterialRun &run, const QStr
 
 } // namespace
 
-QList<StatementRow> lookBackStatement(const QList<Movement> &movements, const Options &options)
-{
+QList<StatementRow> lookBackStatement(const QList<Movement> &movements, const Options &options) {
     const QString closingCustomer = options.closingCustomer.value_or(movements.first().customer);
     QList<StatementRow> rows;
     rows.reserve(movements.size() + 15);
@@ -58,8 +56,8 @@ QList<StatementRow> lookBackStatement(const QList<Movement> &movements, const Op
         row.itemBalance = run.items;
         row.stopDays = movement.stopDays;
         row.days = run.previous.daysTo(movement.date);
-        row.rent = finishRent((row.balance - movement.quantity)
-                                  * rentDays(row.days - movement.stopDays) * movement.price,
+        row.rent = finishRent((row.balance - movement.quantity) *
+                                  rentDays(row.days - movement.stopDays) * movement.price,
                               options.rounding);
         row.dailyRent = row.balance * movement.price;
         // A row without rent shows neither days nor price, unless stop days explain it.

@@ -1,12 +1,11 @@
-#include "movement.h"
+#include "settle/core/movement.h"
 
 #include "store/database.h"
 
 namespace settle {
 
 QList<Movement> readMovements(store::Database &db, const QString &contract, MovementOrder order,
-                              const QString &material)
-{
+                              const QString &material) {
     QString sql =
         QStringLiteral("SELECT khm, namea, datea, a1, a4, a6, a8 FROM czb WHERE numa = ?");
     QVariantList binds{contract};

@@ -1,12 +1,11 @@
-#include "rent.h"
+#include "settle/core/rent.h"
 
 #include <QString>
 #include <cmath>
 
 namespace settle {
 
-double finishRent(double rent, Rounding rounding)
-{
+double finishRent(double rent, Rounding rounding) {
     double cents = rent * 100;
     if (rounding == Rounding::SignificantCents)
         cents = QString::number(cents, 'g', 15).toDouble();

@@ -17,6 +17,8 @@ double finishRent(double rent, Rounding rounding);
 
 // Days that bear rent. A negative count (stop days beyond the interval, a movement after the
 // cut-off date) bears none; multiplied through, it would turn a negative balance into rent.
-inline double rentDays(double days) { return std::max(days, 0.0); }
+inline double rentDays(double days) {
+    return std::max(days, 0.0);
+}
 
 } // namespace settle

@@ -1,7 +1,7 @@
-#include "statementcommand.h"
+#include "settle/core/statementcommand.h"
 
-#include "settle/core/chooser.h"
 #include "settle/core/csv.h"
+#include "settle/core/openstatement.h"
 #include "settle/core/statementrun.h"
 #include "store/database.h"
 
@@ -22,8 +22,7 @@ struct StatementArguments {
 };
 
 // The parsed command line, or the text that says what is wrong with it.
-std::variant<StatementArguments, QString> parse(const QStringList &arguments)
-{
+std::variant<StatementArguments, QString> parse(const QStringList &arguments) {
     StatementArguments line;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &word = arguments[i];
@@ -61,8 +60,7 @@ std::variant<StatementArguments, QString> parse(const QStringList &arguments)
 } // namespace
 
 int runStatementCommand(store::Database &db, const QStringList &arguments, QTextStream &out,
-                        QTextStream &err)
-{
+                        QTextStream &err) {
     const auto parsed = parse(arguments);
     if (const QString *problem = std::get_if<QString>(&parsed)) {
         err << *problem << Qt::endl;

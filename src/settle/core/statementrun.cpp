@@ -1,4 +1,4 @@
-#include "statementrun.h"
+#include "settle/core/statementrun.h"
 
 #include "settle/core/computation.h"
 #include "settle/core/daterange.h"
@@ -7,8 +7,7 @@
 
 namespace settle {
 
-StatementResult runStatement(store::Database &db, const StatementRequest &request)
-{
+StatementResult runStatement(store::Database &db, const StatementRequest &request) {
     const QList<Movement> movements =
         readMovements(db, request.contract, MovementOrder::Statement, request.material);
     Options options;

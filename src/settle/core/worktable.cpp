@@ -1,19 +1,17 @@
-#include "worktable.h"
+#include "settle/core/worktable.h"
 
 #include "store/database.h"
 
 namespace settle {
 namespace {
 
-QVariant number(const std::optional<double> &value)
-{
+QVariant number(const std::optional<double> &value) {
     return value ? QVariant(*value) : QVariant();
 }
 
 } // namespace
 
-QVariantList workRowValues(const StatementRow &row)
-{
+QVariantList workRowValues(const StatementRow &row) {
     return {row.material,
             store::dateValue(row.date),
             row.name,
@@ -32,21 +30,18 @@ QVariantList workRowValues(const StatementRow &row)
             store::dateValue(row.end)};
 }
 
-QString tableName(WorkTable table)
-{
+QString tableName(WorkTable table) {
     return table == WorkTable::Statement ? QStringLiteral("czbtem") : QStringLiteral("czbtem1");
 }
 
-const QStringList &workColumns()
-{
+const QStringList &workColumns() {
     static const QStringList columns = {"numa", "datea", "namea",  "a1",  "a2", "a3",
                                         "a4",   "a5",    "a6",     "a7",  "a8", "a9",
                                         "a10",  "khm",   "Dbegin", "Dend"};
     return columns;
 }
 
-void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows)
-{
+void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows) {
     const QString name = tableName(table);
     const QString placeholders = QStringLiteral("?,").repeated(workColumns().size() - 1) + u'?';
     QList<QVariantList> binds;

@@ -7,7 +7,7 @@ namespace shell::platform {
 
 // Opening a document with the program the desktop associates with it.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     // False when the desktop could not open it.
     virtual bool openFile(const QString &path) = 0;

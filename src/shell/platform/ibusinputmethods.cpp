@@ -1,4 +1,4 @@
-#include "ibusinputmethods.h"
+#include "shell/platform/ibusinputmethods.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -6,12 +6,13 @@
 namespace shell::platform {
 namespace {
 
-QString ibusProgram() { return QStandardPaths::findExecutable(QStringLiteral("ibus")); }
+QString ibusProgram() {
+    return QStandardPaths::findExecutable(QStringLiteral("ibus"));
+}
 
 } // namespace
 
-QStringList ibusEngines(const QString &listing)
-{
+QStringList ibusEngines(const QString &listing) {
     // Engines are indented lines "name - long name" under "language: ..." headings.
     QStringList names;
     for (const QString &line : listing.split(QLatin1Char('\n'))) {
@@ -24,8 +25,7 @@ QStringList ibusEngines(const QString &listing)
     return names;
 }
 
-QStringList IbusInputMethods::names()
-{
+QStringList IbusInputMethods::names() {
     const QString program = ibusProgram();
     if (program.isEmpty())
         return {};
@@ -41,8 +41,7 @@ QStringList IbusInputMethods::names()
     return ibusEngines(QString::fromUtf8(ibus.readAllStandardOutput()));
 }
 
-void IbusInputMethods::switchTo(const QString &name)
-{
+void IbusInputMethods::switchTo(const QString &name) {
     const QString program = ibusProgram();
     if (!program.isEmpty())
         QProcess::startDetached(program, {QStringLiteral("engine"), name});

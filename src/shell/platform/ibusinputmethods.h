@@ -11,7 +11,7 @@ QStringList ibusEngines(const QString &listing);
 // The IBus engines of the desktop, switched with the `ibus` command. Without `ibus` (or
 // without its daemon) there are none.
 class IbusInputMethods : public common::InputMethods {
-public:
+  public:
     QStringList names() override;
     void switchTo(const QString &name) override;
 };

@@ -1,11 +1,10 @@
-#include "chooser.h"
+#include "settle/core/openstatement.h"
 
 #include "store/database.h"
 
 namespace settle {
 
-std::optional<Contract> findOpenContract(store::Database &db, const QString &number)
-{
+std::optional<Contract> findOpenContract(store::Database &db, const QString &number) {
     const QList<store::Row> rows =
         db.rows(QStringLiteral("SELECT khm, begina, enda FROM sp2 WHERE numa = ? AND jz = ?"
                                " ORDER BY rowid LIMIT 1"),
@@ -16,20 +15,18 @@ std::optional<Contract> findOpenContract(store::Database &db, const QString &num
     return Contract{number, row[0].toString(), store::toDate(row[1]), store::toDate(row[2])};
 }
 
-Charges contractCharges(store::Database &db, const Contract &contract)
-{
+Charges contractCharges(store::Database &db, const Contract &contract) {
     const QString sum = QStringLiteral("(SELECT total(%1) FROM %2 WHERE numa = ? AND khm = ?)");
-    const QString sql = QStringLiteral("SELECT ") + sum.arg("a1", "sp3") + u','
-                        + sum.arg("a1", "sp4") + u',' + sum.arg("a4", "czb1") + u','
-                        + sum.arg("a4", "czb2");
+    const QString sql = QStringLiteral("SELECT ") + sum.arg("a1", "sp3") + u',' +
+                        sum.arg("a1", "sp4") + u',' + sum.arg("a4", "czb1") + u',' +
+                        sum.arg("a4", "czb2");
     const QVariantList key{contract.number, contract.customer};
     const store::Row sums = db.rows(sql, key + key + key + key).first();
     return {sums[0].toDouble(), sums[1].toDouble(), sums[2].toDouble(), sums[3].toDouble()};
 }
 
 std::optional<QString> statementRefusal(store::Database &db, const Contract &contract,
-                                        const QDate &start, const QDate &cutOff, bool dateRange)
-{
+                                        const QDate &start, const QDate &cutOff, bool dateRange) {
     if (!(cutOff > start))
         return kDatesReversed;
     QString sql = QStringLiteral("SELECT count(*), min(datea) FROM czb WHERE numa = ? AND khm = ?");
@@ -46,8 +43,7 @@ std::optional<QString> statementRefusal(store::Database &db, const Contract &con
     return std::nullopt;
 }
 
-void refreshPrices(store::Database &db, const Contract &contract)
-{
+void refreshPrices(store::Database &db, const Contract &contract) {
     db.exec(QStringLiteral(
                 "UPDATE czb SET a4 = (SELECT coalesce(dj, 0) FROM sp1 WHERE sp1.namea = czb.namea)"
                 " WHERE numa = ? AND khm = ? AND namea IN (SELECT namea FROM sp1)"),

@@ -10,8 +10,7 @@ QList<StatementRow> lookBackStatement(const QList<Movement> &movements, const Op
 QList<StatementRow> lookAheadStatement(const QList<Movement> &movements, const Options &options);
 
 // A row that shows a movement as it was entered; the method fills in the rest.
-inline StatementRow movementRow(const Movement &movement)
-{
+inline StatementRow movementRow(const Movement &movement) {
     StatementRow row;
     row.material = movement.material;
     row.name = movement.material;
@@ -26,8 +25,7 @@ inline StatementRow movementRow(const Movement &movement)
     return row;
 }
 
-inline bool lastOfMaterial(const QList<Movement> &movements, qsizetype i)
-{
+inline bool lastOfMaterial(const QList<Movement> &movements, qsizetype i) {
     return i + 1 == movements.size() || movements[i + 1].material != movements[i].material;
 }
 

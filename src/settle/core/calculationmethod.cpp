@@ -1,11 +1,10 @@
-#include "method.h"
+#include "settle/core/calculationmethod.h"
 
 #include "store/database.h"
 
 namespace settle {
 
-std::optional<Method> methodFromCode(double code)
-{
+std::optional<Method> methodFromCode(double code) {
     if (code == 0)
         return Method::LookBack;
     if (code == 1)
@@ -15,8 +14,7 @@ std::optional<Method> methodFromCode(double code)
     return std::nullopt;
 }
 
-Method storedMethod(store::Database &db)
-{
+Method storedMethod(store::Database &db) {
     const double code =
         store::toNumber(db.scalar(QStringLiteral("SELECT b1 FROM srf ORDER BY rowid")));
     return methodFromCode(code).value_or(Method::LookBack);
