@@ -2,8 +2,9 @@
 // floor: the raw read of that contract's movements in the statement's order.
 
 #include "settle/core/openstatement.h"
-#include "settle/core/statementcommand.h"
+#include "common/core/csv.h"
 #include "settle/core/statementrun.h"
+#include "settle/core/worktable.h"
 #include "store/database.h"
 #include "syntheticstore.h"
 
@@ -58,7 +59,7 @@ int main(int argc, char **argv) {
     QElapsedTimer building;
     building.start();
     const QString largest = buildSyntheticStore(db, shape);
-    const auto contract = settle::findOpenContract(db, largest);
+    const auto contract = master::findOpenContract(db, largest);
     settle::refreshPrices(db, *contract);
     out << QStringLiteral("synthetic store: %1 contracts, %2 materials, %3 movements (%4 in %5), "
                           "built in %6 s\n")
@@ -97,13 +98,11 @@ int main(int argc, char **argv) {
 
     // The whole command besides: the chooser's checks and price refresh scan the movement
     // table as well, and the rows are written out as CSV.
-    QString csv;
-    QTextStream csvStream(&csv);
-    QString errors;
-    QTextStream errStream(&errors);
+    const settle::StatementChoice choice{largest, {}, cutOff, false, {}};
     line(QStringLiteral("whole statement command (checks, prices, CSV)"), median([&] {
-             csv.clear();
-             settle::runStatementCommand(db, {largest, "--to", "2024-12-31"}, csvStream, errStream);
+             const auto opened = settle::openStatement(db, choice);
+             const auto &rows = std::get<settle::OpenedStatement>(opened).result.rows;
+             common::csvText(settle::workColumns(), settle::workRows(rows));
          }));
 
     out << QStringLiteral("slowest statement: %1x floor (limit %2x): %3\n")

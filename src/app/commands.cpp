@@ -1,45 +1,85 @@
 #include "app/commands.h"
 
-#include "app/commandline.h"
-#include "settle/core/statementcommand.h"
+#include "app/initcommand.h"
+#include "app/statementcommand.h"
+#include "common/core/storeerror.h"
 #include "store/database.h"
 
+#include <QCommandLineParser>
 #include <QTextStream>
-#include <cstdio>
-#include <functional>
-#include <map>
+#include <memory>
+#include <vector>
 
+namespace app {
 namespace {
 
-using Command =
-    std::function<int(store::Database &, const QStringList &, QTextStream &, QTextStream &)>;
-
-// Every headless command shares the windows' logic; this table only names them.
-const std::map<QString, Command> &commands() {
-    static const std::map<QString, Command> table = {
-        // A store that does not exist yet is created by opening it; "init" does only that.
-        {QStringLiteral("init"),
-         [](store::Database &, const QStringList &, QTextStream &, QTextStream &) { return 0; }},
-        {QStringLiteral("statement"), settle::runStatementCommand},
-    };
-    return table;
+// Every headless command; a new one is added here with one line.
+std::vector<std::unique_ptr<Command>> allCommands() {
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<InitCommand>());
+    commands.push_back(std::make_unique<StatementCommand>());
+    return commands;
 }
+
+const QString kExitStatuses =
+    QStringLiteral("退出状态 / exit status: 0 完成 (done), 1 拒绝，原因见标准错误输出 (refused, "
+                   "message on stderr), 2 用法错误 (usage error)");
 
 } // namespace
 
-int runCommand(const CommandLine &line) {
+QString programHelp() {
+    QString text = QStringLiteral(
+        "用法 / usage: rental [--data-dir 目录] [命令 [参数和选项]]\n"
+        "不带命令时启动窗口程序 / without a command the windows start.\n\n"
+        "选项 / options:\n"
+        "  --data-dir 目录   数据文件夹，默认为程序所在的文件夹 / the data folder, by default "
+        "the program's own\n"
+        "  -h, --help        显示本帮助 / show this help\n\n"
+        "命令 / commands (rental 命令 --help 显示命令的帮助 / shows a command's help):\n");
+    for (const auto &command : allCommands())
+        text += QStringLiteral("  %1  %2\n").arg(command->name(), -10).arg(command->description());
+    return text + u'\n' + kExitStatuses + u'\n';
+}
+
+int runCommand(const Invocation &invocation) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const auto found = commands().find(line.command);
-    if (found == commands().end()) {
-        err << QStringLiteral("不认识的命令: %1").arg(line.command) << '\n';
-        return 2;
+    const QString name = invocation.command.constFirst();
+    std::unique_ptr<Command> command;
+    for (auto &candidate : allCommands())
+        if (candidate->name() == name)
+            command = std::move(candidate);
+    if (!command) {
+        err << QStringLiteral("不认识的命令 (unknown command): %1").arg(name) << Qt::endl;
+        err << programHelp();
+        return kUsage;
+    }
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command->description() + u'\n' + kExitStatuses);
+    parser.addHelpOption();
+    command->declare(parser);
+    QStringList words = invocation.command;
+    words.first() = QStringLiteral("rental ") + name;
+    const bool parsed = parser.parse(words);
+    if (parsed && parser.isSet(QStringLiteral("help"))) {
+        out << parser.helpText();
+        return kDone;
+    }
+    const QString problem = parsed ? command->accept(parser) : parser.errorText();
+    if (!problem.isEmpty()) {
+        err << problem << Qt::endl << parser.helpText();
+        return kUsage;
     }
     try {
-        store::Database db(line.dataDir);
-        return found->second(db, line.arguments, out, err);
+        store::Database db(invocation.dataDir);
+        const int status = command->run(db, out, err);
+        out.flush();
+        return status;
     } catch (const store::Error &error) {
-        err << error.message() << '\n';
-        return 1;
+        err << common::storeErrorText(QStringLiteral("执行命令 %1 ").arg(name), error) << Qt::endl;
+        return kRefused;
     }
 }
+
+} // namespace app

@@ -1,6 +1,14 @@
 #pragma once
 
-struct CommandLine;
+#include "app/invocation.h"
 
-// Runs a headless command on the data folder; returns the exit status.
-int runCommand(const CommandLine &line);
+namespace app {
+
+// The program's usage, with the list of commands.
+QString programHelp();
+
+// Runs a headless command on the data folder: parses its words, opens the store, runs it.
+// Returns the exit status.
+int runCommand(const Invocation &invocation);
+
+} // namespace app

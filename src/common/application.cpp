@@ -1,22 +1,33 @@
 #include "common/application.h"
 
+#include "common/core/translations.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QProxyStyle>
 
 namespace common {
+namespace {
+
+// Password boxes show "*" for every character, as the program always has.
+class ProgramStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 void setUpApplication(QApplication &app) {
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    installChineseTranslations(app);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPointSize(10);
     app.setFont(font);
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(translator);
+    app.setStyle(new ProgramStyle);
 }
 
 } // namespace common

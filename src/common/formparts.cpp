@@ -1,7 +1,13 @@
 #include "common/formparts.h"
 
+#include "common/core/formats.h"
+#include "common/core/session.h"
+#include "common/core/textwidth.h"
 #include "common/editmodes.h"
+#include "common/enterkey.h"
 #include "common/gridmodel.h"
+#include "common/inputmethods.h"
+#include "common/numerickeys.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,8 +15,76 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QValidator>
 
 namespace common {
+namespace {
+
+QLabel *colouredLabel(const QString &text, const QColor &colour, QWidget *parent) {
+    auto *line = new QLabel(text, parent);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    line->setPalette(palette);
+    line->adjustSize();
+    return line;
+}
+
+// Refuses input that would make a line edit's text longer than a number of GBK bytes.
+class ByteLimitValidator : public QValidator {
+  public:
+    ByteLimitValidator(int maxBytes, QObject *parent) : QValidator(parent), m_maxBytes(maxBytes) {}
+    State validate(QString &input, int &) const override {
+        return gbkByteWidth(input) <= m_maxBytes ? Acceptable : Invalid;
+    }
+
+  private:
+    int m_maxBytes;
+};
+
+QString plainCaption(const QLabel *label) {
+    QString text = label ? label->text().trimmed() : QString();
+    while (text.endsWith(u':') || text.endsWith(u'：'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QLabel *label(const QString &text, const QString &name, QWidget *parent) {
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(name);
+    return result;
+}
+
+QLineEdit *lineEdit(const QString &name, QWidget *parent) {
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+QPushButton *button(const QString &text, const QString &name, QWidget *parent) {
+    auto *result = new QPushButton(text, parent);
+    result->setObjectName(name);
+    result->setAutoDefault(false);
+    return result;
+}
+
+QWidget *shadowedText(const QString &text, QWidget *parent, int extraPoints, const QColor &colour,
+                      const QColor &shadow) {
+    auto *box = new QWidget(parent);
+    if (extraPoints > 0) {
+        QFont font = box->font();
+        font.setPointSize(font.pointSize() + extraPoints);
+        font.setBold(true);
+        box->setFont(font);
+    }
+    auto *under = colouredLabel(text, shadow, box);
+    auto *over = colouredLabel(text, colour, box);
+    under->move(2, 2);
+    over->move(0, 0);
+    box->setMinimumSize(over->sizeHint() + QSize(2, 2));
+    return box;
+}
 
 QLabel *headerPanel(QWidget *parent, const QString &text) {
     auto *panel = new QLabel(text, parent);
@@ -33,36 +107,87 @@ QTableView *makeGrid(QWidget *parent, GridModel *model, store::ResultSet *rows) 
     return grid;
 }
 
-QLineEdit *labelledEdit(QWidget *parent, const QString &name, const QString &labelName,
-                        const QString &caption) {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(labelName);
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setProperty("labelName", labelName);
-    label->setBuddy(edit);
-    return edit;
+void fitCaption(QWidget *window) {
+    // The title bar's font is the desktop's; the window's own is a fair measure of it, and the
+    // margin leaves room for the frame's icon and buttons.
+    const int captionWidth = window->fontMetrics().horizontalAdvance(window->windowTitle());
+    window->setMinimumWidth(qMax(window->minimumWidth(), captionWidth + 160));
 }
 
-QLabel *labelOf(QLineEdit *edit) {
+void limitBytes(QLineEdit *edit, int maxBytes) {
+    edit->setValidator(new ByteLimitValidator(maxBytes, edit));
+}
+
+QLineEdit *passwordBox(const QString &name, int maxBytes, QWidget *parent) {
+    QLineEdit *box = lineEdit(name, parent);
+    box->setEchoMode(QLineEdit::Password);
+    limitBytes(box, maxBytes);
+    return box;
+}
+
+QLineEdit *formBox(QWidget *parent, store::Database &db, const BoxSpec &spec) {
+    auto *caption = label(spec.caption, spec.labelName, parent);
+    QLineEdit *box = lineEdit(spec.name, parent);
+    box->setProperty("labelName", spec.labelName);
+    caption->setBuddy(box);
+    if (spec.maxBytes > 0)
+        limitBytes(box, spec.maxBytes);
+    switch (spec.entry) {
+    case Entry::Text:
+        break;
+    case Entry::Chinese:
+        useChineseInput(box, db);
+        break;
+    case Entry::Number:
+        NumericKeyFilter::install(box, NumericKeyFilter::Sign::Unsigned);
+        break;
+    case Entry::SignedNumber:
+        NumericKeyFilter::install(box, NumericKeyFilter::Sign::LeadingMinus);
+        break;
+    }
+    enterMovesFocus(box);
+    return box;
+}
+
+QLabel *labelOf(const QLineEdit *edit) {
     return edit->parentWidget()->findChild<QLabel *>(edit->property("labelName").toString());
 }
 
+Outcome checkNumberBoxes(std::initializer_list<const QLineEdit *> boxes) {
+    for (const QLineEdit *box : boxes)
+        if (!readNumber(box->text()))
+            return Outcome::refuse(QStringLiteral("“%1”中不是有效的数字，请重新输入！")
+                                       .arg(plainCaption(labelOf(box))));
+    return Outcome::done();
+}
+
+double numberIn(const QLineEdit *box) {
+    return readNumber(box->text()).value_or(0.0);
+}
+
 MaintenanceButtons makeButtons(QWidget *parent, const QString &exitCaption) {
-    const auto button = [parent](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption, parent);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    MaintenanceButtons buttons{button(QStringLiteral("btn1_edit"), EditModes::kEdit),
-                               button(QStringLiteral("btn1_add"), EditModes::kAdd),
-                               button(QStringLiteral("btn1_del"), EditModes::kDelete),
-                               button(QStringLiteral("btn1_exit"), exitCaption), new QHBoxLayout};
+    MaintenanceButtons buttons{button(EditModes::kEdit, QStringLiteral("btn1_edit"), parent),
+                               button(EditModes::kAdd, QStringLiteral("btn1_add"), parent),
+                               button(EditModes::kDelete, QStringLiteral("btn1_del"), parent),
+                               button(exitCaption, QStringLiteral("btn1_exit"), parent),
+                               new QHBoxLayout};
     buttons.row->addStretch();
     for (QPushButton *b : {buttons.edit, buttons.add, buttons.remove, buttons.exit})
         buttons.row->addWidget(b);
     return buttons;
+}
+
+void applyEntryRight(const MaintenanceButtons &buttons) {
+    const bool mayEdit = Session::mayEdit();
+    for (QPushButton *b : {buttons.edit, buttons.add, buttons.remove})
+        b->setVisible(mayEdit);
+    if (mayEdit)
+        return;
+    auto *hint = label(QStringLiteral("只能查看数据：录入、修改和删除需要具有“录入”权限的用户"
+                                      "（管理员可在 系统维护 → 密码修改 中添加）。"),
+                       QStringLiteral("entryRightHint"), buttons.exit->parentWidget());
+    hint->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
+    buttons.row->insertWidget(0, hint);
 }
 
 } // namespace common

@@ -1,6 +1,6 @@
 #include "common/gridmodel.h"
 
-#include "common/formats.h"
+#include "common/core/formats.h"
 #include "store/resultset.h"
 
 #include <QColor>

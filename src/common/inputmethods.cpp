@@ -1,6 +1,6 @@
 #include "common/inputmethods.h"
 
-#include "common/settings.h"
+#include "common/core/settings.h"
 #include "store/database.h"
 
 #include <QEvent>
@@ -15,14 +15,9 @@ class NoInputMethods : public InputMethods {
     void switchTo(const QString &) override {}
 };
 
-std::unique_ptr<InputMethods> &slot() {
-    static std::unique_ptr<InputMethods> methods = std::make_unique<NoInputMethods>();
-    return methods;
-}
-
 class ChineseInputFilter : public QObject {
   public:
-    using QObject::QObject;
+    ChineseInputFilter(QObject *box, store::Database &db) : QObject(box), m_db(db) {}
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -32,30 +27,28 @@ class ChineseInputFilter : public QObject {
     }
 
   private:
-    static void switchOn() {
+    void switchOn() {
         QString name;
         try {
-            name = option(store::Database::current(), QStringLiteral("srf")).toString().trimmed();
+            name = option(m_db, QStringLiteral("srf")).toString().trimmed();
         } catch (const store::Error &) {
             return; // the box still works; the user picks the input method by hand
         }
         if (!name.isEmpty() && name != QString::fromUtf8(kNoInputMethod))
             InputMethods::current().switchTo(name);
     }
+
+    store::Database &m_db;
 };
 
 } // namespace
 
-InputMethods &InputMethods::current() {
-    return *slot();
+std::unique_ptr<InputMethods> InputMethods::makeReal() {
+    return std::make_unique<NoInputMethods>();
 }
 
-void InputMethods::install(std::unique_ptr<InputMethods> methods) {
-    slot() = methods ? std::move(methods) : std::make_unique<NoInputMethods>();
-}
-
-void useChineseInput(QWidget *box) {
-    box->installEventFilter(new ChineseInputFilter(box));
+void useChineseInput(QWidget *box, store::Database &db) {
+    box->installEventFilter(new ChineseInputFilter(box, db));
 }
 
 } // namespace common

@@ -2,7 +2,7 @@
 
 #include "common/editmodes.h"
 #include "common/formparts.h"
-#include "common/session.h"
+#include "common/guarded.h"
 #include "store/resultset.h"
 
 #include <QPushButton>
@@ -22,7 +22,7 @@ void MaintenanceWindow::attach(const MaintenanceButtons &buttons) {
     connect(m_modes, &EditModes::remove, this, [this] { remove(); });
     connect(buttons.exit, &QPushButton::clicked, this, &QDialog::reject);
 
-    applyEntryRight({buttons.edit, buttons.add, buttons.remove});
+    applyEntryRight(buttons);
     m_rows->setCurrent(m_rows->count() - 1);
     m_modes->setHasRows(!m_rows->isEmpty());
     showCurrent();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/outcome.h"
+#include "common/core/outcome.h"
 
 #include <QDialog>
 

@@ -24,19 +24,10 @@ class BoxMessages : public Messages {
     }
 };
 
-std::unique_ptr<Messages> &slot() {
-    static std::unique_ptr<Messages> messages = std::make_unique<BoxMessages>();
-    return messages;
-}
-
 } // namespace
 
-Messages &Messages::current() {
-    return *slot();
-}
-
-void Messages::install(std::unique_ptr<Messages> messages) {
-    slot() = messages ? std::move(messages) : std::make_unique<BoxMessages>();
+std::unique_ptr<Messages> Messages::makeReal() {
+    return std::make_unique<BoxMessages>();
 }
 
 void ScriptedMessages::remind(const QString &text) {
@@ -50,16 +41,6 @@ bool ScriptedMessages::confirm(const QString &text) {
 
 void ScriptedMessages::error(const QString &text) {
     shown << text;
-}
-
-ScriptedMessagesGuard::ScriptedMessagesGuard() {
-    auto messages = std::make_unique<ScriptedMessages>();
-    m_messages = messages.get();
-    Messages::install(std::move(messages));
-}
-
-ScriptedMessagesGuard::~ScriptedMessagesGuard() {
-    Messages::install(nullptr);
 }
 
 } // namespace common

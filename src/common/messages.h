@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/seam.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,16 +13,15 @@ namespace common {
 
 // Every message box of the program goes through here, so tests can answer them.
 // Boxes are titled "提醒您!!"; a question offers OK and Cancel, OK meaning go ahead.
-class Messages {
+class Messages : public Seam<Messages> {
   public:
     virtual ~Messages() = default;
     virtual void remind(const QString &text) = 0;
     virtual bool confirm(const QString &text) = 0;
     virtual void error(const QString &text) = 0;
 
-    static Messages &current();
-    // Replaces the current implementation; nullptr restores the real message boxes.
-    static void install(std::unique_ptr<Messages> messages);
+    // The real message boxes.
+    static std::unique_ptr<Messages> makeReal();
 };
 
 inline constexpr const char *kMessageTitle = "提醒您!!";
@@ -36,16 +37,7 @@ class ScriptedMessages : public Messages {
     QList<bool> answers; // answers to the next questions; OK when exhausted
 };
 
-// Installs a ScriptedMessages for the lifetime of the guard and gives access to it.
-class ScriptedMessagesGuard {
-  public:
-    ScriptedMessagesGuard();
-    ~ScriptedMessagesGuard();
-    ScriptedMessages &operator*() { return *m_messages; }
-    ScriptedMessages *operator->() { return m_messages; }
-
-  private:
-    ScriptedMessages *m_messages;
-};
+// Installs a ScriptedMessages for the lifetime of the guard.
+using ScriptedMessagesGuard = SeamGuard<ScriptedMessages>;
 
 } // namespace common

@@ -1,5 +1,7 @@
 #include "common/modal.h"
 
+#include "common/formparts.h"
+
 #include <QDialog>
 
 namespace common {
@@ -11,6 +13,7 @@ ScriptedWindows *&script() {
 } // namespace
 
 int runModal(QDialog &window) {
+    fitCaption(&window);
     ScriptedWindows *scripted = script();
     if (!scripted)
         return window.exec();

@@ -1,16 +1,18 @@
 #include "master/contractwindow.h"
 
-#include "common/clock.h"
+#include "common/core/texts.h"
+
+#include "common/core/clock.h"
+#include "common/core/formats.h"
+#include "common/core/session.h"
 #include "common/editmodes.h"
 #include "common/enterkey.h"
-#include "common/formats.h"
 #include "common/formparts.h"
 #include "common/gridmodel.h"
-#include "common/inputmethods.h"
+#include "common/guarded.h"
 #include "common/messages.h"
-#include "common/session.h"
 #include "common/statuspanels.h"
-#include "common/textwidth.h"
+#include "print/companytitles.h"
 #include "print/printsequence.h"
 #include "print/templates.h"
 #include "store/resultset.h"
@@ -48,12 +50,12 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
                               common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
 
-    m_customer = common::labelledEdit(this, QStringLiteral("DBEdit1"), QStringLiteral("Label1"),
-                                      QStringLiteral("客户名称"));
-    common::limitBytes(m_customer, 30);
-    m_number = common::labelledEdit(this, QStringLiteral("DBEdit2"), QStringLiteral("Label2"),
-                                    QStringLiteral("合同号"));
-    common::limitBytes(m_number, 10);
+    m_customer = common::formBox(this, db,
+                                 {QStringLiteral("DBEdit1"), QStringLiteral("Label1"),
+                                  QStringLiteral("客户名称"), 30, common::Entry::Chinese});
+    m_number = common::formBox(
+        this, db,
+        {QStringLiteral("DBEdit2"), QStringLiteral("Label2"), QStringLiteral("合同号"), 10});
     auto *settledLabel = new QLabel(QStringLiteral("是否结帐"), this);
     settledLabel->setObjectName(QStringLiteral("Label3"));
     m_settled = new QComboBox(this);
@@ -68,11 +70,11 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     };
     m_begin = datePicker(QStringLiteral("d1"));
     m_end = datePicker(QStringLiteral("d2"));
-    m_search = common::labelledEdit(this, QStringLiteral("Edit1"), QStringLiteral("Label5"),
-                                    QStringLiteral("输入客户名或合同号查询"));
+    m_search =
+        common::formBox(this, db,
+                        {QStringLiteral("Edit1"), QStringLiteral("Label5"),
+                         QStringLiteral("输入客户名或合同号查询"), 0, common::Entry::Chinese});
     m_searchLabel = common::labelOf(m_search);
-    for (QLineEdit *chinese : {m_customer, m_search})
-        common::useChineseInput(chinese);
 
     const common::MaintenanceButtons buttons =
         common::makeButtons(this, QStringLiteral("退出(&X)"));
@@ -120,8 +122,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     new common::StatusPanels(statusBar);
     layout->addWidget(statusBar);
 
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{m_customer, m_number, m_settled, m_begin, m_end})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_settled, m_begin, m_end})
         common::enterMovesFocus(w);
     connect(m_settled, &QComboBox::currentTextChanged, this, &ContractWindow::followSettledFlag);
     connect(m_search, &QLineEdit::textChanged, this, &ContractWindow::search);
@@ -175,12 +176,17 @@ void ContractWindow::followSettledFlag() {
     m_end->setEnabled(editing && open);
 }
 
+// The first contract found becomes current; the boxes then show it, period included.
 void ContractWindow::search(const QString &text) {
-    if (text.trimmed().isEmpty())
-        m_rows->setFilter({}, {});
-    else
-        m_rows->setFilter(Contracts::searchCondition(), Contracts::searchValues(text));
+    common::guarded(QStringLiteral("查询合同"), [&] {
+        if (text.trimmed().isEmpty())
+            m_rows->setFilter({}, {});
+        else
+            m_rows->setFilter(Contracts::searchCondition(), Contracts::searchValues(text));
+    });
+    m_rows->setCurrent(0);
     m_modes->setHasRows(!m_rows->isEmpty());
+    showCurrent();
 }
 
 void ContractWindow::beginAdd() {
@@ -202,7 +208,7 @@ void ContractWindow::beginEdit() {
 void ContractWindow::save(bool adding) {
     const qint64 rowId = currentRowId();
     const Contract contract = entered();
-    const Outcome outcome = common::runGuarded([&] {
+    const Outcome outcome = common::guarded(QStringLiteral("保存合同"), [&] {
         return adding ? m_contracts.add(contract) : m_contracts.update(rowId, m_before, contract);
     });
     if (finishSave(outcome) && adding && outcome.ok())
@@ -218,20 +224,21 @@ void ContractWindow::remove() {
         }
     }
     if (m_rows->isEmpty()) {
-        Messages::current().remind(QStringLiteral("无记录可删除！"));
+        Messages::current().remind(common::texts::kNothingToDelete);
         return;
     }
     if (!Messages::current().confirm(
             QStringLiteral("真的要删除[%1]这个数据吗？").arg(contract.customer)))
         return;
-    const bool withTransactions = m_contracts.hasMovements(contract.number);
+    bool withTransactions = false;
+    if (!common::guarded(QStringLiteral("删除合同"),
+                         [&] { withTransactions = m_contracts.hasMovements(contract.number); }))
+        return;
     if (withTransactions && !Messages::current().confirm(QStringLiteral(
                                 "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据")))
         return;
-    common::runGuarded([&] {
-        m_contracts.remove(currentRowId(), contract.number, withTransactions);
-        return Outcome::done();
-    });
+    common::guarded(QStringLiteral("删除合同"),
+                    [&] { m_contracts.remove(currentRowId(), contract.number, withTransactions); });
     afterWrite();
 }
 
@@ -240,14 +247,10 @@ void ContractWindow::print() {
     print::Report report(print::templates::contractList);
     report.setDataset(QStringLiteral("Query1"),
                       std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
-    const Outcome titles = common::runGuarded([&] {
-        report.setDataset(QStringLiteral("dwm.Query1"),
-                          print::queryDataset(m_db.exec(QStringLiteral("SELECT * FROM dwm"))));
-        return Outcome::done();
-    });
-    if (titles.stayInMode)
+    if (!common::guarded(QStringLiteral("读取单位名称"),
+                         [&] { print::addCompanyTitles(report, m_db); }))
         return;
-    print::runPrintSequence(report, {this, m_grid, QStringLiteral("没有数据,无法打印！")});
+    print::runPrintSequence(report, {this, m_grid, common::texts::kNothingToPrint});
 }
 
 } // namespace master

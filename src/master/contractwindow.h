@@ -1,6 +1,6 @@
 #pragma once
 
-#include "master/contracts.h"
+#include "master/core/contracts.h"
 
 #include "common/maintenancewindow.h"
 

@@ -1,14 +1,13 @@
 #include "master/materialwindow.h"
 
+#include "common/core/texts.h"
+
+#include "common/core/formats.h"
 #include "common/editmodes.h"
-#include "common/formats.h"
 #include "common/formparts.h"
 #include "common/gridmodel.h"
-#include "common/inputmethods.h"
+#include "common/guarded.h"
 #include "common/messages.h"
-#include "common/numerickeys.h"
-#include "common/session.h"
-#include "common/textwidth.h"
 #include "store/resultset.h"
 
 #include <QButtonGroup>
@@ -44,16 +43,15 @@ MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
         common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
 
-    m_name = common::labelledEdit(this, QStringLiteral("Edit1"), QStringLiteral("Label1"),
-                                  QStringLiteral("材料名称"));
-    common::limitBytes(m_name, 10);
-    common::useChineseInput(m_name);
-    m_price = common::labelledEdit(this, QStringLiteral("DBEdit1"), QStringLiteral("Label2"),
-                                   QStringLiteral("单价"));
-    m_stock = common::labelledEdit(this, QStringLiteral("DBEdit2"), QStringLiteral("Label3"),
-                                   QStringLiteral("库存期初数"));
-    for (QLineEdit *box : {m_price, m_stock})
-        common::NumericKeyFilter::install(box, common::NumericKeyFilter::Sign::LeadingMinus);
+    m_name = common::formBox(this, db,
+                             {QStringLiteral("Edit1"), QStringLiteral("Label1"),
+                              QStringLiteral("材料名称"), 10, common::Entry::Chinese});
+    m_price = common::formBox(this, db,
+                              {QStringLiteral("DBEdit1"), QStringLiteral("Label2"),
+                               QStringLiteral("单价"), 0, common::Entry::SignedNumber});
+    m_stock = common::formBox(this, db,
+                              {QStringLiteral("DBEdit2"), QStringLiteral("Label3"),
+                               QStringLiteral("库存期初数"), 0, common::Entry::SignedNumber});
 
     auto *decimalsBox = new QGroupBox(QStringLiteral("设置在打印时数量的小数位数"), this);
     decimalsBox->setObjectName(QStringLiteral("check1"));
@@ -109,8 +107,8 @@ void MaterialWindow::showCurrent() {
 }
 
 Material MaterialWindow::entered() const {
-    return {m_name->text(), common::parseNumber(m_price->text()),
-            common::parseNumber(m_stock->text()), qMax(0, m_decimals->checkedId())};
+    return {m_name->text(), common::numberIn(m_price), common::numberIn(m_stock),
+            qMax(0, m_decimals->checkedId())};
 }
 
 void MaterialWindow::beginAdd() {
@@ -132,22 +130,28 @@ void MaterialWindow::beginEdit() {
 }
 
 void MaterialWindow::save(bool adding) {
+    if (const Outcome numbers = common::checkNumberBoxes({m_price, m_stock}); !numbers.ok()) {
+        finishSave(numbers);
+        return;
+    }
     const qint64 rowId = currentRowId();
-    const Outcome outcome = common::runGuarded(
-        [&] { return adding ? m_materials.add(entered()) : m_materials.update(rowId, entered()); });
+    const Outcome outcome = common::guarded(QStringLiteral("保存材料"), [&] {
+        return adding ? m_materials.add(entered()) : m_materials.update(rowId, entered());
+    });
     if (finishSave(outcome) && adding && outcome.ok())
         m_rows->setCurrent(m_rows->count() - 1); // the new material is the last one
 }
 
 void MaterialWindow::remove() {
     if (m_rows->isEmpty()) {
-        Messages::current().remind(QStringLiteral("无记录可删除！"));
+        Messages::current().remind(common::texts::kNothingToDelete);
         return;
     }
     const QString name = m_rows->value(QStringLiteral("namea")).toString();
     if (!Messages::current().confirm(QStringLiteral("的要删除[%1]这个数据吗？").arg(name)))
         return;
-    common::tell(common::runGuarded([&] { return m_materials.remove(currentRowId()); }));
+    common::tell(common::guarded(QStringLiteral("删除材料"),
+                                 [&] { return m_materials.remove(currentRowId()); }));
     afterWrite();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "master/materials.h"
+#include "master/core/materials.h"
 
 #include "common/maintenancewindow.h"
 

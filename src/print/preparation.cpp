@@ -3,7 +3,7 @@
 #include "print/displayformat.h"
 #include "print/expression.h"
 
-#include "common/clock.h"
+#include "common/core/clock.h"
 
 #include <QRegularExpression>
 

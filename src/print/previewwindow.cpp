@@ -1,6 +1,6 @@
 #include "print/previewwindow.h"
 
-#include "print/filedialogs.h"
+#include "common/filedialogs.h"
 #include "print/pagepainter.h"
 #include "print/previewview.h"
 #include "print/printing.h"
@@ -131,8 +131,8 @@ void PreviewWindow::updatePageButtons() {
 }
 
 void PreviewWindow::openReport() {
-    const QString path =
-        FileDialogs::current().openFileName(this, QStringLiteral("打开报表"), kReportFilter);
+    const QString path = common::FileDialogs::current().openFileName(
+        this, QStringLiteral("打开报表"), kReportFilter);
     if (path.isEmpty())
         return;
     QString error;
@@ -144,7 +144,7 @@ void PreviewWindow::openReport() {
 
 void PreviewWindow::saveReport() {
     QString filter;
-    QString path = FileDialogs::current().saveFileName(
+    QString path = common::FileDialogs::current().saveFileName(
         this, QStringLiteral("保存报表"), kReportFilter + QStringLiteral(";;") + kPdfFilter,
         &filter);
     if (path.isEmpty())

@@ -42,35 +42,15 @@ class SystemPrinters : public Printers {
     std::unique_ptr<QPrinter> m_printer;
 };
 
-std::unique_ptr<Printers> &slot() {
-    static std::unique_ptr<Printers> printers = std::make_unique<SystemPrinters>();
-    return printers;
-}
-
 } // namespace
 
-Printers &Printers::current() {
-    return *slot();
-}
-
-void Printers::install(std::unique_ptr<Printers> printers) {
-    slot() = printers ? std::move(printers) : std::make_unique<SystemPrinters>();
+std::unique_ptr<Printers> Printers::makeReal() {
+    return std::make_unique<SystemPrinters>();
 }
 
 QString FakePrinters::print(const PreparedReport &, const PrintJob &job) {
     jobs << job;
     return {};
-}
-
-FakePrintersGuard::FakePrintersGuard(QStringList installed) {
-    auto printers = std::make_unique<FakePrinters>();
-    printers->installed = std::move(installed);
-    m_printers = printers.get();
-    Printers::install(std::move(printers));
-}
-
-FakePrintersGuard::~FakePrintersGuard() {
-    Printers::install(nullptr);
 }
 
 } // namespace print

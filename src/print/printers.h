@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/seam.h"
 #include "print/prepared.h"
 
 #include <QStringList>
@@ -18,7 +19,7 @@ struct PrintJob {
 };
 
 // The installed printers, behind a seam so tests run without any.
-class Printers {
+class Printers : public common::Seam<Printers> {
   public:
     virtual ~Printers() = default;
     virtual QStringList names() const = 0;
@@ -27,14 +28,14 @@ class Printers {
     // An empty text on success, else the reason.
     virtual QString print(const PreparedReport &report, const PrintJob &job) = 0;
 
-    static Printers &current();
-    // Replaces the current implementation; nullptr restores the system's printers.
-    static void install(std::unique_ptr<Printers> printers);
+    // The system's printers.
+    static std::unique_ptr<Printers> makeReal();
 };
 
 // A test double: the printers a test names, and a record of what was asked of them.
 class FakePrinters : public Printers {
   public:
+    explicit FakePrinters(QStringList names = {}) : installed(std::move(names)) {}
     QStringList names() const override { return installed; }
     QString defaultName() const override { return installed.value(0); }
     void showProperties(const QString &printer, QWidget *) override { propertiesShown << printer; }
@@ -46,14 +47,6 @@ class FakePrinters : public Printers {
 };
 
 // Installs FakePrinters for the lifetime of the guard.
-class FakePrintersGuard {
-  public:
-    explicit FakePrintersGuard(QStringList installed = {});
-    ~FakePrintersGuard();
-    FakePrinters *operator->() { return m_printers; }
-
-  private:
-    FakePrinters *m_printers;
-};
+using FakePrintersGuard = common::SeamGuard<FakePrinters>;
 
 } // namespace print

@@ -1,13 +1,13 @@
 #include "shell/accountwindow.h"
 
+#include "common/core/textwidth.h"
 #include "common/enterkey.h"
 #include "common/formparts.h"
 #include "common/gridmodel.h"
+#include "common/guarded.h"
 #include "common/inputmethods.h"
 #include "common/messages.h"
-#include "common/textwidth.h"
-#include "shell/accounts.h"
-#include "shell/widgets.h"
+#include "shell/core/accounts.h"
 #include "store/defaults.h"
 #include "store/resultset.h"
 
@@ -35,7 +35,7 @@ void setText(QLineEdit *box, const QString &text) {
 } // namespace
 
 AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent, kNoBorderIcons), m_db(db),
+    : QDialog(parent, common::kNoBorderIcons), m_db(db),
       m_accounts(new store::ResultSet(db, QStringLiteral("sbpass"), {}, {}, {}, this)) {
     setObjectName(QStringLiteral("sbpassset"));
     setWindowTitle(QStringLiteral("密码设置窗口"));
@@ -47,32 +47,32 @@ AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
                                         common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, model, m_accounts);
 
-    m_name = lineEdit(QStringLiteral("Edit1"), this);
+    m_name = common::lineEdit(QStringLiteral("Edit1"), this);
     common::limitBytes(m_name, accounts::kNameBytes);
-    common::useChineseInput(m_name);
+    common::useChineseInput(m_name, db);
     m_right = new QComboBox(this);
     m_right->setObjectName(QStringLiteral("ComboBox1"));
     m_right->addItems(accounts::kRights);
-    m_password = lineEdit(QStringLiteral("Edit2"), this);
+    m_password = common::lineEdit(QStringLiteral("Edit2"), this);
     common::limitBytes(m_password, accounts::kPasswordBytes);
     for (QWidget *box : std::initializer_list<QWidget *>{m_name, m_right, m_password}) {
         common::enterMovesFocus(box);
         box->setFixedWidth(150);
     }
 
-    m_add = button({}, QStringLiteral("btn_add"), this);
+    m_add = common::button({}, QStringLiteral("btn_add"), this);
     m_add->setToolTip(QStringLiteral("添加新记录"));
-    m_delete = button({}, QStringLiteral("btn_del"), this);
+    m_delete = common::button({}, QStringLiteral("btn_del"), this);
     m_delete->setToolTip(QStringLiteral("删除当前选中的记录"));
-    m_exit = button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
+    m_exit = common::button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
     m_exit->setToolTip(QStringLiteral("确定以上的操作,并返回主菜单."));
 
     auto *boxes = new QGridLayout;
-    boxes->addWidget(label(QStringLiteral("用户名"), QStringLiteral("Label5"), this), 0, 0);
+    boxes->addWidget(common::label(QStringLiteral("用户名"), QStringLiteral("Label5"), this), 0, 0);
     boxes->addWidget(m_name, 0, 1);
-    boxes->addWidget(label(QStringLiteral("权  限"), QStringLiteral("Label1"), this), 1, 0);
+    boxes->addWidget(common::label(QStringLiteral("权  限"), QStringLiteral("Label1"), this), 1, 0);
     boxes->addWidget(m_right, 1, 1);
-    boxes->addWidget(label(QStringLiteral("密  码"), QStringLiteral("Label4"), this), 2, 0);
+    boxes->addWidget(common::label(QStringLiteral("密  码"), QStringLiteral("Label4"), this), 2, 0);
     boxes->addWidget(m_password, 2, 1);
     boxes->setRowStretch(3, 1);
     auto *buttons = new QHBoxLayout;
@@ -129,12 +129,11 @@ void AccountWindow::storeField(const QString &field, const QString &value,
         showCurrent();
         return;
     }
-    try {
-        m_accounts->setField(field, value);
-        m_accounts->post();
-    } catch (const store::Error &error) {
+    if (!common::guarded(QStringLiteral("保存用户"), [&] {
+            m_accounts->setField(field, value);
+            m_accounts->post();
+        })) {
         m_accounts->cancel();
-        common::Messages::current().error(error.message());
         showCurrent();
     }
 }
@@ -153,16 +152,14 @@ void AccountWindow::addOrSave() {
     if (!accounts::isComplete(name, right, password)) {
         common::Messages::current().remind(accounts::incompleteMessage());
     } else {
-        try {
-            m_accounts->append();
-            m_accounts->setField(kName, name);
-            m_accounts->setField(kRight, right);
-            m_accounts->setField(kPassword, password);
-            m_accounts->post();
-        } catch (const store::Error &error) {
+        if (!common::guarded(QStringLiteral("添加用户"), [&] {
+                m_accounts->append();
+                m_accounts->setField(kName, name);
+                m_accounts->setField(kRight, right);
+                m_accounts->setField(kPassword, password);
+                m_accounts->post();
+            }))
             m_accounts->cancel();
-            common::Messages::current().error(error.message());
-        }
     }
     showCurrent();
 }
@@ -181,21 +178,15 @@ void AccountWindow::deleteOrCancel() {
     if (!common::Messages::current().confirm(
             accounts::deleteQuestion(m_accounts->value(kName).toString())))
         return;
-    try {
-        m_accounts->remove();
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
-    }
+    common::guarded(QStringLiteral("删除用户"), [&] { m_accounts->remove(); });
 }
 
 void AccountWindow::leave() {
-    try {
+    common::guarded(QStringLiteral("整理用户"), [&] {
         const QString forced = accounts::tidyUp(m_db);
         if (!forced.isEmpty())
             common::Messages::current().remind(forced);
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
-    }
+    });
     accept();
 }
 

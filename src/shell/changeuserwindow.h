@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/login.h"
+#include "shell/core/login.h"
 
 #include <QDialog>
 

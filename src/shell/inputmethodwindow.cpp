@@ -1,9 +1,11 @@
 #include "shell/inputmethodwindow.h"
 
+#include "common/formparts.h"
+#include "common/guarded.h"
+
+#include "common/core/settings.h"
 #include "common/inputmethods.h"
 #include "common/messages.h"
-#include "common/settings.h"
-#include "shell/widgets.h"
 #include "store/database.h"
 
 #include <QComboBox>
@@ -26,17 +28,17 @@ InputMethodList inputMethodList(const QStringList &installed, const QString &sto
 }
 
 InputMethodWindow::InputMethodWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent, kCloseBoxOnly), m_db(db) {
+    : QDialog(parent, common::kCloseBoxOnly), m_db(db) {
     setObjectName(QStringLiteral("srf"));
     setWindowTitle(QStringLiteral("输入法名称设置"));
 
     m_names = new QComboBox(this);
     m_names->setObjectName(QStringLiteral("ComboBox1"));
-    auto *ok = button(QStringLiteral("确定(&Y)"), QStringLiteral("btn_yes"), this);
-    auto *back = button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
+    auto *ok = common::button(QStringLiteral("确定(&Y)"), QStringLiteral("btn_yes"), this);
+    auto *back = common::button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(shadowedText(QStringLiteral("选择输入法名称"), this, 6, Qt::blue), 0,
+    layout->addWidget(common::shadowedText(QStringLiteral("选择输入法名称"), this, 6, Qt::blue), 0,
                       Qt::AlignHCenter);
     for (const char *line :
          {"这是从您系统中取得的已存在的输入法，当您平时喜欢使用哪种输入法时，请",
@@ -44,7 +46,7 @@ InputMethodWindow::InputMethodWindow(store::Database &db, QWidget *parent)
           "的中文输入法，这样会解决您输入中文时频繁切换输入法的烦恼。",
           "如果您在输入法中选择“不使用自动开启输入法”,您只有手工选择输入法。"})
         layout->addWidget(new QLabel(QString::fromUtf8(line), this));
-    layout->addWidget(shadowedText(QStringLiteral("请选择您常用的输入法名称："), this));
+    layout->addWidget(common::shadowedText(QStringLiteral("请选择您常用的输入法名称："), this));
     layout->addWidget(m_names);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -56,23 +58,18 @@ InputMethodWindow::InputMethodWindow(store::Database &db, QWidget *parent)
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 
     QString stored;
-    try {
-        stored = common::option(m_db, QStringLiteral("srf")).toString();
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
-    }
+    common::guarded(QStringLiteral("读取设置"),
+                    [&] { stored = common::option(m_db, QStringLiteral("srf")).toString(); });
     const InputMethodList list = inputMethodList(common::InputMethods::current().names(), stored);
     m_names->addItems(list.names);
     m_names->setCurrentIndex(list.selected);
 }
 
 void InputMethodWindow::save() {
-    try {
-        common::setOption(m_db, QStringLiteral("srf"), m_names->currentText());
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
+    if (!common::guarded(QStringLiteral("保存设置"), [&] {
+            common::setOption(m_db, QStringLiteral("srf"), m_names->currentText());
+        }))
         return;
-    }
     accept();
 }
 

@@ -1,13 +1,14 @@
 #include "shell/loginwindow.h"
 
-#include "common/messages.h"
-#include "common/session.h"
-#include "common/settings.h"
-#include "common/textwidth.h"
-#include "shell/accounts.h"
-#include "shell/housekeeping.h"
+#include "common/core/session.h"
+#include "common/core/settings.h"
+#include "common/formparts.h"
+#include "common/guarded.h"
+#include "shell/core/accounts.h"
+#include "shell/core/housekeeping.h"
 #include "store/database.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -44,10 +45,7 @@ LoginWindow::LoginWindow(store::Database &db, QWidget *parent)
     m_names->setMinimumWidth(160);
     auto *passwordLabel = new QLabel(QStringLiteral("请输入密码："), this);
     passwordLabel->setObjectName(QStringLiteral("Label1"));
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("Edit1"));
-    m_password->setEchoMode(QLineEdit::Password);
-    common::limitBytes(m_password, 10);
+    m_password = common::passwordBox(QStringLiteral("Edit1"), accounts::kPasswordBytes, this);
     m_ok = new QPushButton(QStringLiteral("确定(&Y)"), this);
     m_ok->setObjectName(QStringLiteral("BitBtn1"));
     m_ok->setAutoDefault(false);
@@ -80,7 +78,7 @@ LoginWindow::LoginWindow(store::Database &db, QWidget *parent)
     connect(m_names, &QComboBox::currentIndexChanged, this, &LoginWindow::storeChosenPosition);
     connect(m_password, &QLineEdit::returnPressed, m_ok, &QPushButton::click);
     connect(m_ok, &QPushButton::clicked, this, &LoginWindow::logIn);
-    connect(quit, &QPushButton::clicked, this, &LoginWindow::quitRequested);
+    connect(quit, &QPushButton::clicked, this, [this] { emit quitRequested(0); });
 }
 
 void LoginWindow::showEvent(QShowEvent *event) {
@@ -88,14 +86,18 @@ void LoginWindow::showEvent(QShowEvent *event) {
     prepare();
 }
 
+// Whatever way the window is closed (the desktop's close box included), the program ends.
+void LoginWindow::closeEvent(QCloseEvent *event) {
+    event->accept();
+    emit quitRequested(0);
+}
+
 void LoginWindow::prepare() {
-    try {
+    common::guarded(QStringLiteral("准备登录"), [this] {
         prepareForLogin(m_db);
         m_gate.reset();
         fillUserList();
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
-    }
+    });
     m_password->setFocus();
 }
 
@@ -116,16 +118,17 @@ void LoginWindow::fillUserList() {
 void LoginWindow::storeChosenPosition(int position) {
     if (position < 0)
         return;
-    try {
+    common::guarded(QStringLiteral("保存所选用户"), [&] {
         common::setOption(m_db, QStringLiteral("a4"), QString::number(position));
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
-    }
+    });
 }
 
 void LoginWindow::logIn() {
-    const auto result = m_gate.attemptShowingErrors(m_names->currentText(), m_password->text());
-    if (!result)
+    // A failure of the store is shown and counts as no attempt.
+    std::optional<LoginGate::Result> result;
+    if (!common::guarded(QStringLiteral("登录"), [&] {
+            result = m_gate.attempt(m_names->currentText(), m_password->text());
+        }))
         return;
     switch (result->outcome) {
     case LoginGate::Outcome::LoggedIn:
@@ -140,7 +143,7 @@ void LoginWindow::logIn() {
         break;
     case LoginGate::Outcome::GiveUp:
         m_password->clear();
-        emit quitRequested();
+        emit quitRequested(1);
         break;
     }
 }

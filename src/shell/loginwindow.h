@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/login.h"
+#include "shell/core/login.h"
 
 #include <QDialog>
 
@@ -22,10 +22,12 @@ class LoginWindow : public QDialog {
 
   signals:
     void loggedIn(const QString &userName);
-    void quitRequested();
+    // The program ends: 0 when the user leaves, 1 after the third wrong password.
+    void quitRequested(int status);
 
   protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void reject() override {} // no leaving by Escape; only 退出(&X) ends the program
 
   private:

@@ -1,10 +1,11 @@
 #include "shell/mainwindow.h"
 
-#include "common/messages.h"
-#include "common/session.h"
-#include "common/settings.h"
+#include "common/core/session.h"
+#include "common/core/settings.h"
+#include "common/guarded.h"
 #include "common/statuspanels.h"
-#include "shell/mainmenu.h"
+#include "settle/core/calculationmethod.h"
+#include "shell/core/mainmenu.h"
 #include "shell/noticewindow.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,9 @@
 #include <QStatusBar>
 
 namespace shell {
+
+MainWindow::MainWindow(store::Database &db, QWidget *parent)
+    : MainWindow(db, programWindows(db), parent) {}
 
 MainWindow::MainWindow(store::Database &db, WindowRegistry windows, QWidget *parent)
     : QMainWindow(parent), m_db(db), m_windows(std::move(windows)) {
@@ -48,7 +52,7 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::open(const QString &item) {
-    try {
+    common::guarded(QStringLiteral("打开窗口"), [&] {
         const QString refusal = gateRefusal(m_db, item, common::Session::userName());
         if (!refusal.isEmpty())
             common::Messages::current().remind(refusal);
@@ -56,9 +60,7 @@ void MainWindow::open(const QString &item) {
             opener(this);
         else
             openStandIn(item);
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
-    }
+    });
     activate();
 }
 
@@ -76,11 +78,7 @@ void MainWindow::openStandIn(const QString &item) {
 // (every read goes to the stored row), and a calculation method from an old store that
 // this program does not know falls back to the first.
 void MainWindow::activate() {
-    try {
-        m_db.exec(QStringLiteral("UPDATE srf SET b1=0 WHERE b1>2"));
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
-    }
+    common::guarded(QStringLiteral("读取设置"), [this] { settle::resetUnknownMethod(m_db); });
     m_status->refresh();
 }
 
@@ -90,12 +88,10 @@ void MainWindow::showEvent(QShowEvent *event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    try {
+    common::guarded(QStringLiteral("保存设置"), [this] {
         common::setOption(m_db, QStringLiteral("lqsoftnow"),
                           QFileInfo(QCoreApplication::applicationFilePath()).fileName().trimmed());
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
-    }
+    });
     QMainWindow::closeEvent(event);
     emit closed();
 }

@@ -15,8 +15,10 @@ namespace shell {
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(store::Database &db, WindowRegistry windows = programWindows(),
-                        QWidget *parent = nullptr);
+    // The program's own windows.
+    explicit MainWindow(store::Database &db, QWidget *parent = nullptr);
+    // Other windows behind the menu items (tests).
+    MainWindow(store::Database &db, WindowRegistry windows, QWidget *parent = nullptr);
 
     // A menu item's gate, then what it opens; afterwards the hub is activated again.
     void open(const QString &item);

@@ -1,7 +1,6 @@
 #include "shell/noticewindow.h"
 
 #include "common/formparts.h"
-#include "shell/widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,16 +10,16 @@ namespace shell {
 
 NoticeWindow::NoticeWindow(const QString &name, const QString &caption, const QString &text,
                            QWidget *parent)
-    : QDialog(parent, kCloseBoxOnly) {
+    : QDialog(parent, common::kCloseBoxOnly) {
     setObjectName(name);
     setWindowTitle(caption);
     auto *layout = new QVBoxLayout(this);
-    auto *message = label(text, QStringLiteral("Label1"), this);
+    auto *message = common::label(text, QStringLiteral("Label1"), this);
     message->setWordWrap(true);
     message->setMinimumWidth(360);
     layout->addWidget(common::headerPanel(this, caption));
     layout->addWidget(message);
-    auto *back = button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
+    auto *back = common::button(QStringLiteral("返回(&X)"), QStringLiteral("btn_exit"), this);
     layout->addWidget(back, 0, Qt::AlignRight);
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
 }

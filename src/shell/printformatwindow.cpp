@@ -1,9 +1,9 @@
 #include "shell/printformatwindow.h"
 
+#include "common/core/settings.h"
 #include "common/formparts.h"
+#include "common/guarded.h"
 #include "common/messages.h"
-#include "common/settings.h"
-#include "shell/widgets.h"
 #include "store/database.h"
 
 #include <QButtonGroup>
@@ -53,19 +53,14 @@ QGroupBox *radioGroup(store::Database &db, const Choice &choice, QWidget *parent
         group->addButton(item, i);
     }
     const QString option = QLatin1String(choice.option);
-    try {
+    common::guarded(QStringLiteral("读取设置"), [&] {
         const QVariant stored = common::option(db, option);
         if (QAbstractButton *item = group->button(stored.toInt()); item && !stored.isNull())
             item->setChecked(true);
-    } catch (const store::Error &error) {
-        common::Messages::current().error(error.message());
-    }
+    });
     QObject::connect(group, &QButtonGroup::idClicked, box, [&db, option](int position) {
-        try {
-            common::setOption(db, option, position);
-        } catch (const store::Error &error) {
-            common::Messages::current().error(error.message());
-        }
+        common::guarded(QStringLiteral("保存设置"),
+                        [&] { common::setOption(db, option, position); });
     });
     return box;
 }
@@ -73,7 +68,7 @@ QGroupBox *radioGroup(store::Database &db, const Choice &choice, QWidget *parent
 } // namespace
 
 PrintFormatWindow::PrintFormatWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent, kNoBorderIcons) {
+    : QDialog(parent, common::kNoBorderIcons) {
     setObjectName(QStringLiteral("czbp_setup"));
     setWindowTitle(QStringLiteral("选择租赁材料结算明细表"));
 
@@ -81,7 +76,7 @@ PrintFormatWindow::PrintFormatWindow(store::Database &db, QWidget *parent)
     layout->addWidget(common::headerPanel(this, QStringLiteral("选择租赁材料结算明细表")));
     for (const Choice &choice : kChoices)
         layout->addWidget(radioGroup(db, choice, this));
-    auto *ok = button(QStringLiteral("确定(&X)"), QStringLiteral("btn1_exit"), this);
+    auto *ok = common::button(QStringLiteral("确定(&X)"), QStringLiteral("btn1_exit"), this);
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -11,6 +11,7 @@
 #include "shell/passwordcheckwindow.h"
 #include "shell/printformatwindow.h"
 #include "shell/windowregistry.h"
+#include "store/database.h"
 
 namespace shell {
 namespace {
@@ -29,21 +30,20 @@ Opener vendorServerNotice(const QString &name, const QString &caption, const QSt
 
 } // namespace
 
-WindowRegistry programWindows() {
+WindowRegistry programWindows(store::Database &db) {
     WindowRegistry windows;
-    windows.add(QStringLiteral("N21"), modal<master::ContractWindow>());
-    windows.add(QStringLiteral("N7"), modal<master::MaterialWindow>());
-    windows.add(QStringLiteral("N01"), modal<ChangeUserWindow>());
-    windows.add(QStringLiteral("N17"), modal<PasswordCheckWindow>());
-    windows.add(QStringLiteral("N22"), modal<InputMethodWindow>());
-    windows.add(QStringLiteral("N31"), modal<CompanyWindow>());
-    windows.add(QStringLiteral("N43"), modal<PrintFormatWindow>());
-    windows.add(QStringLiteral("N110"),
-                [](QWidget *) { openHelpFile(store::Database::current().dataDir()); });
+    windows.add(QStringLiteral("N21"), modal<master::ContractWindow>(db));
+    windows.add(QStringLiteral("N7"), modal<master::MaterialWindow>(db));
+    windows.add(QStringLiteral("N01"), modal<ChangeUserWindow>(db));
+    windows.add(QStringLiteral("N17"), modal<PasswordCheckWindow>(db));
+    windows.add(QStringLiteral("N22"), modal<InputMethodWindow>(db));
+    windows.add(QStringLiteral("N31"), modal<CompanyWindow>(db));
+    windows.add(QStringLiteral("N43"), modal<PrintFormatWindow>(db));
+    windows.add(QStringLiteral("N110"), [&db](QWidget *) { openHelpFile(db.dataDir()); });
     windows.add(QStringLiteral("N210"), vendorServerNotice(QStringLiteral("sbsoftnow2"),
                                                            QStringLiteral("软件操作步骤演示下载"),
                                                            QStringLiteral("下载软件操作步骤演示")));
-    windows.add(QStringLiteral("A1"), modal<AboutBox>());
+    windows.add(QStringLiteral("A1"), modal<AboutBox>(db));
     windows.add(QStringLiteral("N16"),
                 vendorServerNotice(QStringLiteral("sbsoftnow1"), QStringLiteral("在线升级"),
                                    QStringLiteral("在线升级")));

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "common/modal.h"
-#include "store/database.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QString>
 #include <functional>
 #include <type_traits>
+
+namespace store {
+class Database;
+}
 
 namespace shell {
 
@@ -26,12 +29,12 @@ class WindowRegistry {
     QHash<QString, Opener> m_openers;
 };
 
-// The usual opener: a fresh window each time (built from the current store when its
-// constructor takes one), run modally and destroyed when it closes.
-template <class Window> Opener modal() {
-    return [](QWidget *parent) {
+// The usual opener: a fresh window each time, handed the store when its constructor takes one,
+// run modally and destroyed when it closes.
+template <class Window> Opener modal(store::Database &db) {
+    return [&db](QWidget *parent) {
         if constexpr (std::is_constructible_v<Window, store::Database &, QWidget *>) {
-            Window window(store::Database::current(), parent);
+            Window window(db, parent);
             common::runModal(window);
         } else {
             Window window(parent);
@@ -40,7 +43,7 @@ template <class Window> Opener modal() {
     };
 }
 
-// Every window of the program, by menu item; see programwindows.cpp.
-WindowRegistry programWindows();
+// Every window of the program, by menu item, each opened on `db`; see programwindows.cpp.
+WindowRegistry programWindows(store::Database &db);
 
 } // namespace shell

@@ -1,6 +1,7 @@
-#include "common/formats.h"
+#include "common/core/formats.h"
+#include "common/core/textwidth.h"
+#include "common/formparts.h"
 #include "common/numerickeys.h"
-#include "common/textwidth.h"
 #include "fixtures/testapp.h"
 
 #include <QLineEdit>

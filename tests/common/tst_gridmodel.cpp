@@ -1,4 +1,4 @@
-#include "common/formats.h"
+#include "common/core/formats.h"
 #include "common/gridmodel.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"

@@ -1,7 +1,7 @@
-#include "common/clock.h"
+#include "common/core/clock.h"
+#include "common/core/session.h"
 #include "common/messages.h"
 #include "common/modal.h"
-#include "common/session.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "master/contractwindow.h"
@@ -308,7 +308,7 @@ class ContractWindowTest : public QObject {
         fill(temp.db());
         common::ScriptedMessagesGuard messages;
         common::ScriptedWindowsGuard windows;
-        print::FakePrintersGuard printers({QStringLiteral("打印机")});
+        print::FakePrintersGuard printers(QStringList{QStringLiteral("打印机")});
         QStringList printed;
         windows->steps << [](QDialog &dialog) {
             dialog.findChild<QPushButton *>("previewButton")->click();

@@ -1,5 +1,5 @@
+#include "common/core/session.h"
 #include "common/messages.h"
-#include "common/session.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "master/materialwindow.h"

@@ -7,7 +7,7 @@
 #include "print/printsequence.h"
 #include "print/templates.h"
 
-#include "common/clock.h"
+#include "common/core/clock.h"
 #include "common/messages.h"
 #include "common/modal.h"
 #include "fixtures/tempstore.h"

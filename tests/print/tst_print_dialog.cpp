@@ -37,7 +37,7 @@ class PrintDialogTest : public QObject {
     Q_OBJECT
   private slots:
     void controlsAndDefaults() {
-        FakePrintersGuard printers({QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
         PrintDialog dialog(5, 1, [] {});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -76,7 +76,7 @@ class PrintDialogTest : public QObject {
     }
 
     void propertiesOfTheChosenPrinter() {
-        FakePrintersGuard printers({QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
         PrintDialog dialog(1, 1, [] {});
         child<QComboBox>(dialog, "printerBox")->setCurrentIndex(1);
         QTest::mouseClick(child<QPushButton>(dialog, "propertiesButton"), Qt::LeftButton);
@@ -102,7 +102,7 @@ class PrintDialogTest : public QObject {
         QFETCH(int, copies);
         QFETCH(bool, collate);
         QFETCH(QList<int>, pages);
-        FakePrintersGuard printers({QStringLiteral("财务室打印机")});
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机")});
         PrintDialog dialog(5, 2, [] {});
         dialog.show();
         if (range == u"current")
@@ -133,7 +133,7 @@ class PrintDialogTest : public QObject {
     void aWrongRangeKeepsTheDialogOpen() {
         QFETCH(QString, range);
         QFETCH(QString, message);
-        FakePrintersGuard printers({QStringLiteral("财务室打印机")});
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机")});
         common::ScriptedMessagesGuard messages;
         PrintDialog dialog(5, 1, [] {});
         dialog.show();
@@ -144,7 +144,7 @@ class PrintDialogTest : public QObject {
     }
 
     void previewClosesWithoutPrinting() {
-        FakePrintersGuard printers({QStringLiteral("财务室打印机")});
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机")});
         int previews = 0;
         PrintDialog dialog(5, 1, [&] { ++previews; });
         dialog.show();

@@ -1,7 +1,7 @@
 #include "print/pagepainter.h"
 #include "print/report.h"
 
-#include "common/clock.h"
+#include "common/core/clock.h"
 #include "fixtures/testapp.h"
 
 #include <QProcess>

@@ -2,7 +2,7 @@
 
 #include "print/report.h"
 
-#include "common/clock.h"
+#include "common/core/clock.h"
 
 #include "fixtures/testapp.h"
 

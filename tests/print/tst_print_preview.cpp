@@ -1,4 +1,4 @@
-#include "print/filedialogs.h"
+#include "common/filedialogs.h"
 #include "print/previewview.h"
 #include "print/previewwindow.h"
 
@@ -170,7 +170,7 @@ class PreviewWindowTest : public QObject {
     void savesAndOpensPreparedReports() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("清单.rpt"));
-        ScriptedFileDialogsGuard dialogs;
+        common::ScriptedFileDialogsGuard dialogs;
         dialogs->names << path << path;
         const PreparedReport saved = pages(3);
         PreviewWindow first;
@@ -191,7 +191,7 @@ class PreviewWindowTest : public QObject {
     void savesAsPdf() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("清单.pdf"));
-        ScriptedFileDialogsGuard dialogs;
+        common::ScriptedFileDialogsGuard dialogs;
         dialogs->names << path;
         PreviewWindow window;
         window.setReport(pages(2));
@@ -208,7 +208,7 @@ class PreviewWindowTest : public QObject {
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("not a report");
         other.close();
-        ScriptedFileDialogsGuard dialogs;
+        common::ScriptedFileDialogsGuard dialogs;
         dialogs->names << path;
         common::ScriptedMessagesGuard messages;
         PreviewWindow window;

@@ -55,7 +55,7 @@ class PrintSequenceTest : public QObject {
     void printsThroughTheDialog() {
         common::ScriptedMessagesGuard messages;
         common::ScriptedWindowsGuard windows;
-        FakePrintersGuard printers({QStringLiteral("财务室打印机")});
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机")});
         windows->steps << click("printButton");
         Report report = customers(20);
         QVERIFY(runPrintSequence(report, {nullptr, nullptr, kNoData}));
@@ -67,7 +67,7 @@ class PrintSequenceTest : public QObject {
 
     void previewFromTheDialogNeverPrints() {
         common::ScriptedWindowsGuard windows;
-        FakePrintersGuard printers({QStringLiteral("财务室打印机")});
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机")});
         int previewedPages = 0;
         windows->steps << click("previewButton") << [&](QDialog &window) {
             previewedPages = static_cast<PreviewWindow &>(window).view()->pageCount();
@@ -82,7 +82,7 @@ class PrintSequenceTest : public QObject {
 
     void cancelPrintsNothing() {
         common::ScriptedWindowsGuard windows;
-        FakePrintersGuard printers({QStringLiteral("财务室打印机")});
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机")});
         windows->steps << click("cancelButton");
         Report report = customers(3);
         QVERIFY(runPrintSequence(report, {nullptr, nullptr, kNoData}));
@@ -123,7 +123,7 @@ class PrintSequenceTest : public QObject {
     void aFaultyTemplateIsReported() {
         common::ScriptedMessagesGuard messages;
         common::ScriptedWindowsGuard windows;
-        FakePrintersGuard printers({QStringLiteral("财务室打印机")});
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机")});
         QTableView grid;
         Report report = customers(3);
         report.design().item(QStringLiteral("customer"))->text =

@@ -1,8 +1,9 @@
 #include "settle/statementfixture.h"
 
 #include "settle/core/computation.h"
-#include "settle/core/csv.h"
+#include "common/core/csv.h"
 #include "settle/core/daterange.h"
+#include "settle/core/worktable.h"
 #include "store/database.h"
 
 using namespace settle;
@@ -69,7 +70,7 @@ QStringList csvLines(const QList<StatementRow> &rows) {
         const QVariantList fields = workRowValues(row);
         QStringList texts;
         for (const QVariant &field : fields)
-            texts << csvField(field);
+            texts << common::csvField(field);
         lines << texts.join(u',');
     }
     return lines;

@@ -1,11 +1,11 @@
-// The statement over a store: reading movements, the chooser's steps, the work tables and the
-// headless command.
+// The statement over a store: reading movements, the chooser's steps and the work tables.
 
-#include "settle/core/csv.h"
+#include "common/core/csv.h"
+#include "common/core/texts.h"
 #include "settle/core/movement.h"
 #include "settle/core/openstatement.h"
-#include "settle/core/statementcommand.h"
 #include "settle/core/statementrun.h"
+#include "settle/core/worktable.h"
 #include "settle/statementfixture.h"
 #include "store/database.h"
 
@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace settle;
+using common::csvField;
 using statementfixture::csvLines;
 
 class TestStatementStore : public QObject {
@@ -27,8 +28,8 @@ class TestStatementStore : public QObject {
     void singleItem();
     void csvFields_data();
     void csvFields();
-    void command_data();
-    void command();
+    void open_data();
+    void open();
     void refusals_data();
     void refusals();
 
@@ -39,26 +40,15 @@ class TestStatementStore : public QObject {
 
 namespace {
 
-// Runs the command and returns its exit status, standard output and standard error.
-struct CommandRun {
-    int status;
-    QString out;
-    QString err;
-};
-CommandRun runCommand(store::Database &db, const QStringList &arguments) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = runStatementCommand(db, arguments, outStream, errStream);
-    return {status, out, err};
+// A work table's rows as they are stored, one CSV line each.
+QStringList tableLines(store::Database &db, WorkTable table) {
+    const QList<store::Row> rows = db.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                               .arg(workColumns().join(u','), tableName(table)));
+    return common::csvText(workColumns(), rows).split(u'\n', Qt::SkipEmptyParts);
 }
 
-QStringList tableLines(store::Database &db, WorkTable table) {
-    QString text;
-    QTextStream stream(&text);
-    writeWorkTableCsv(db, table, stream);
-    return text.split(u'\n', Qt::SkipEmptyParts);
+StatementChoice choice(const QString &contract, const QDate &from, const QDate &to) {
+    return {contract, from, to, from.isValid(), std::nullopt};
 }
 
 } // namespace
@@ -104,7 +94,7 @@ void TestStatementStore::readOrder() {
 }
 
 void TestStatementStore::charges() {
-    const Charges sums = contractCharges(*m_db, *findOpenContract(*m_db, "HT001"));
+    const Charges sums = contractCharges(*m_db, *master::findOpenContract(*m_db, "HT001"));
     QCOMPARE(sums.deposits, 1500.0);
     QCOMPARE(sums.rentPaid, 300.0);
     QCOMPARE(sums.repairs, 120.0);
@@ -141,82 +131,78 @@ void TestStatementStore::csvFields() {
     QCOMPARE(csvField(value), expected);
 }
 
-void TestStatementStore::command_data() {
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<int>("method");
+void TestStatementStore::open_data() {
+    QTest::addColumn<int>("method"); // -1: the stored method (1)
     QTest::addColumn<QDate>("from"); // null: a full-period statement
 
     const QDate none;
     const QDate from(2024, 2, 10);
-    QTest::newRow("stored method (1)") << QStringList{} << 1 << none;
+    QTest::newRow("stored method (1)") << -1 << none;
     for (int method : {0, 1, 2}) {
-        const QString code = QString::number(method);
-        QTest::addRow("method %d", method) << QStringList{"--method", code} << method << none;
-        QTest::addRow("method %d, date range", method)
-            << QStringList{"--method", code, "--from", "2024-02-10"} << method << from;
+        QTest::addRow("method %d", method) << method << none;
+        QTest::addRow("method %d, date range", method) << method << from;
     }
 }
 
-// The command prints exactly the rows the functions compute from the refreshed prices, and
-// leaves them in the work table the statement window shows.
-void TestStatementStore::command() {
-    QFETCH(QStringList, options);
+// Opening gives exactly the rows the functions compute from the refreshed prices, and leaves
+// them in the work table the statement window shows.
+void TestStatementStore::open() {
     QFETCH(int, method);
     QFETCH(QDate, from);
 
-    const CommandRun run = runCommand(*m_db, QStringList{"HT001", "--to", "2024-03-20"} + options);
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.status, 0);
+    StatementChoice chosen = choice("HT001", from, QDate(2024, 3, 20));
+    if (method >= 0)
+        chosen.method = methodFromCode(method);
+    const auto opened = openStatement(*m_db, chosen);
+    QVERIFY(std::holds_alternative<OpenedStatement>(opened));
+    const OpenedStatement &statement = std::get<OpenedStatement>(opened);
+    QCOMPARE(statement.contract.customer, statementfixture::kCustomer);
+    QCOMPARE(statement.charges.deposits, 1500.0);
 
     QCOMPARE(m_db->scalar("SELECT count(*) FROM czb WHERE numa = 'HT001' AND a4 = 9").toInt(), 0);
     QCOMPARE(m_db->scalar("SELECT a4 FROM czb WHERE numa = 'HT001' AND namea = '扣件'").toDouble(),
              0.01);
 
-    const QList<StatementRow> shown =
-        statementfixture::expectedRows(*m_db, *methodFromCode(method), QDate(2024, 3, 20), from);
-    const QStringList expected = csvLines(shown);
-    QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), expected);
+    const Method used = method < 0 ? Method::LookBackInclusive : *methodFromCode(method);
+    const QStringList expected =
+        csvLines(statementfixture::expectedRows(*m_db, used, QDate(2024, 3, 20), from));
+    QCOMPARE(csvLines(statement.result.rows), expected);
     const WorkTable table = from.isValid() ? WorkTable::RangeStatement : WorkTable::Statement;
+    QCOMPARE(statement.result.shownTable, table);
     QCOMPARE(tableLines(*m_db, table), expected);
     QCOMPARE(tableLines(*m_db, WorkTable::Statement),
-             csvLines(statementfixture::expectedRows(*m_db, *methodFromCode(method),
-                                                     QDate(2024, 3, 20), {})));
+             csvLines(statementfixture::expectedRows(*m_db, used, QDate(2024, 3, 20), {})));
 }
 
 void TestStatementStore::refusals_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message"); // the start of the message on standard error
+    QTest::addColumn<QString>("contract");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("unknown contract") << QStringList{"HT999", "--to", "2024-03-31"} << kNoContract;
-    QTest::newRow("settled contract") << QStringList{"HT002", "--to", "2024-03-31"} << kNoContract;
+    const QDate none;
+    QTest::newRow("unknown contract") << "HT999" << none << QDate(2024, 3, 31) << kNoContract;
+    QTest::newRow("settled contract") << "HT002" << none << QDate(2024, 3, 31) << kNoContract;
     QTest::newRow("start not before the cut-off date")
-        << QStringList{"HT001", "--from", "2024-03-31", "--to", "2024-03-31"} << kDatesReversed;
+        << "HT001" << QDate(2024, 3, 31) << QDate(2024, 3, 31) << common::texts::kDatesReversed;
     QTest::newRow("contract without movements")
-        << QStringList{"HT003", "--to", "2024-12-31"} << kNoMovements;
+        << "HT003" << none << QDate(2024, 12, 31) << kNoMovements;
     QTest::newRow("movements only after the cut-off date")
-        << QStringList{"HT004", "--to", "2024-03-31"} << kNoMovements;
+        << "HT004" << none << QDate(2024, 3, 31) << kNoMovements;
     QTest::newRow("range ending on the first movement")
-        << QStringList{"HT004", "--from", "2024-01-01", "--to", "2024-06-01"}
-        << kNoMovementsInRange;
-    QTest::newRow("no cut-off date") << QStringList{"HT001"} << "用法:";
-    QTest::newRow("two contracts")
-        << QStringList{"HT001", "HT004", "--to", "2024-03-31"} << "用法:";
-    QTest::newRow("unknown option")
-        << QStringList{"HT001", "--to", "2024-03-31", "--x", "1"} << "用法:";
-    QTest::newRow("unknown method")
-        << QStringList{"HT001", "--to", "2024-03-31", "--method", "3"} << "计算方法只能是";
-    QTest::newRow("bad date") << QStringList{"HT001", "--to", "2024-02-30"} << "日期无效";
+        << "HT004" << QDate(2024, 1, 1) << QDate(2024, 6, 1) << kNoMovementsInRange;
 }
 
-// A refusal prints its message, exits with 1 and changes nothing.
+// A refusal gives the chooser's message and changes nothing.
 void TestStatementStore::refusals() {
-    QFETCH(QStringList, arguments);
+    QFETCH(QString, contract);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
     QFETCH(QString, message);
 
-    const CommandRun run = runCommand(*m_db, arguments);
-    QCOMPARE(run.status, 1);
-    QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+    const auto opened = openStatement(*m_db, choice(contract, from, to));
+    QVERIFY(std::holds_alternative<QString>(opened));
+    QCOMPARE(std::get<QString>(opened), message);
     QCOMPARE(m_db->scalar("SELECT count(*) FROM czb WHERE a4 <> 9").toInt(), 0);
     QCOMPARE(m_db->scalar("SELECT count(*) FROM czbtem").toInt(), 0);
 }

@@ -1,14 +1,16 @@
+#include "common/core/session.h"
 #include "common/messages.h"
 #include "common/modal.h"
-#include "common/session.h"
+#include "common/formparts.h"
+#include "fixtures/controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
-#include "shell/accounts.h"
 #include "shell/accountwindow.h"
 #include "shell/changeuserwindow.h"
-#include "shell/controls.h"
+#include "shell/core/accounts.h"
 #include "shell/passwordcheckwindow.h"
 
+#include <QHBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -438,11 +440,12 @@ class AccountsTest : public QObject {
         click(&window, "BitBtn1");
 
         QWidget screen;
-        auto *edit = new QPushButton(&screen), *add = new QPushButton(&screen),
-             *remove = new QPushButton(&screen);
-        common::applyEntryRight({edit, add, remove});
+        const common::MaintenanceButtons buttons =
+            common::makeButtons(&screen, QStringLiteral("返回(&X)"));
+        common::applyEntryRight(buttons);
+        screen.setLayout(buttons.row);
         screen.show();
-        for (QPushButton *b : {edit, add, remove})
+        for (QPushButton *b : {buttons.edit, buttons.add, buttons.remove})
             QCOMPARE(b->isVisible(), editButtons);
     }
 

@@ -1,9 +1,9 @@
+#include "common/core/session.h"
+#include "common/core/settings.h"
 #include "common/messages.h"
-#include "common/session.h"
-#include "common/settings.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
-#include "shell/housekeeping.h"
+#include "shell/core/housekeeping.h"
 #include "shell/loginwindow.h"
 #include "shell/singleinstance.h"
 

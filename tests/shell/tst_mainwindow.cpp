@@ -1,14 +1,14 @@
-#include "common/clock.h"
+#include "common/core/clock.h"
+#include "common/core/session.h"
+#include "common/core/settings.h"
 #include "common/messages.h"
 #include "common/modal.h"
-#include "common/session.h"
-#include "common/settings.h"
 #include "common/statuspanels.h"
+#include "fixtures/controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "master/contractwindow.h"
 #include "master/materialwindow.h"
-#include "shell/controls.h"
 #include "shell/mainwindow.h"
 #include "shell/platform/desktop.h"
 
@@ -364,7 +364,9 @@ class MainWindowTest : public QObject {
         registry.add("N7", [](QWidget *) { throw store::Error("no such table: sp1"); });
         shell::MainWindow hub(temp.db(), registry);
         trigger(hub, "N7");
-        QCOMPARE(messages->shown, QStringList{"no such table: sp1"});
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY(messages->shown[0].startsWith(QStringLiteral("打开窗口时")));
+        QVERIFY(messages->shown[0].contains(QStringLiteral("no such table: sp1")));
     }
 };
 

@@ -1,10 +1,10 @@
+#include "common/core/settings.h"
 #include "common/inputmethods.h"
 #include "common/messages.h"
-#include "common/settings.h"
+#include "fixtures/controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "shell/companywindow.h"
-#include "shell/controls.h"
 #include "shell/inputmethodwindow.h"
 #include "shell/platform/ibusinputmethods.h"
 #include "shell/printformatwindow.h"
@@ -18,27 +18,6 @@
 #include <QTest>
 
 namespace {
-
-// Offers a fixed list and records every switch.
-class FakeInputMethods : public common::InputMethods {
-  public:
-    FakeInputMethods(QStringList installed, QStringList *switched)
-        : m_installed(std::move(installed)), m_switched(switched) {}
-    QStringList names() override { return m_installed; }
-    void switchTo(const QString &name) override { *m_switched << name; }
-
-  private:
-    QStringList m_installed;
-    QStringList *m_switched;
-};
-
-struct InputMethodsGuard {
-    explicit InputMethodsGuard(const QStringList &installed) {
-        common::InputMethods::install(std::make_unique<FakeInputMethods>(installed, &switched));
-    }
-    ~InputMethodsGuard() { common::InputMethods::install(nullptr); }
-    QStringList switched;
-};
 
 void focus(QWidget *box) {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -55,23 +34,21 @@ class SettingsTest : public QObject {
     void companyBoxes_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("column");
-        QTest::addColumn<bool>("chinese");
-        const QList<std::tuple<const char *, const char *, bool>> rows = {
-            {"DBEdit1", "a1", true},   {"DBEdit11", "a6", true},  {"DBEdit2", "a2", true},
-            {"DBEdit3", "a3", true},   {"DBEdit4", "a4", true},   {"DBEdit5", "a5", false},
-            {"DBEdit6", "a8", false},  {"DBEdit7", "a9", false},  {"DBEdit8", "sp2", false},
-            {"DBEdit9", "sp3", false}, {"DBEdit10", "sp4", false}};
-        for (const auto &[box, column, chinese] : rows)
-            QTest::newRow(box) << box << column << chinese;
+        const QList<std::pair<const char *, const char *>> rows = {
+            {"DBEdit1", "a1"}, {"DBEdit11", "a6"}, {"DBEdit2", "a2"},   {"DBEdit3", "a3"},
+            {"DBEdit4", "a4"}, {"DBEdit5", "a5"},  {"DBEdit6", "a8"},   {"DBEdit7", "a9"},
+            {"DBEdit8", "sp2"}, {"DBEdit9", "sp3"}, {"DBEdit10", "sp4"}};
+        for (const auto &[box, column] : rows)
+            QTest::newRow(box) << box << column;
     }
-    // Each box shows its column, takes no more than the column holds, and 确定 stores it.
+    // Each box shows its column, takes no more than the column holds, opens the stored input
+    // method (every title may be Chinese), and 确定 stores it.
     void companyBoxes() {
         QFETCH(QString, box);
         QFETCH(QString, column);
-        QFETCH(bool, chinese);
         TempStore temp;
         common::setOption(temp.db(), "srf", "rime");
-        InputMethodsGuard methods({"rime"});
+        common::RecordedInputMethodsGuard methods(QStringList{"rime"});
         shell::CompanyWindow window(temp.db());
         window.show();
         auto *edit = child<QLineEdit>(&window, box.toUtf8());
@@ -89,7 +66,7 @@ class SettingsTest : public QObject {
         typeInto(edit, "宏达'租赁\"站"); // quotes are plain characters
 
         focus(edit);
-        QCOMPARE(methods.switched, chinese ? QStringList{"rime"} : QStringList());
+        QCOMPARE(methods->switched, QStringList{"rime"});
 
         QTest::keyClick(&window, Qt::Key_Escape); // no way out but 确定(&Y)
         QVERIFY(window.isVisible());
@@ -100,10 +77,10 @@ class SettingsTest : public QObject {
 
     void noInputMethodSwitchesNothing() {
         TempStore temp;
-        InputMethodsGuard methods({"rime"});
+        common::RecordedInputMethodsGuard methods(QStringList{"rime"});
         shell::CompanyWindow window(temp.db());
         focus(child<QLineEdit>(&window, "DBEdit1"));
-        QVERIFY(methods.switched.isEmpty());
+        QVERIFY(methods->switched.isEmpty());
     }
 
     void inputMethodList_data() {
@@ -146,7 +123,7 @@ class SettingsTest : public QObject {
         QFETCH(QString, stored);
         TempStore temp;
         common::setOption(temp.db(), "srf", "wubi");
-        InputMethodsGuard methods({"pinyin", "rime"});
+        common::RecordedInputMethodsGuard methods(QStringList{"pinyin", "rime"});
         shell::InputMethodWindow window(temp.db());
         window.show();
         auto *names = child<QComboBox>(&window, "ComboBox1");

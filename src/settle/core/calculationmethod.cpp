@@ -20,4 +20,8 @@ Method storedMethod(store::Database &db) {
     return methodFromCode(code).value_or(Method::LookBack);
 }
 
+void resetUnknownMethod(store::Database &db) {
+    db.exec(QStringLiteral("UPDATE srf SET b1 = 0 WHERE b1 > 2"));
+}
+
 } // namespace settle

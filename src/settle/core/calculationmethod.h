@@ -27,4 +27,7 @@ std::optional<Method> methodFromCode(double code);
 // code above 2 back into 0, so anything that is not 1 or 2 means the first method.
 Method storedMethod(store::Database &db);
 
+// A code above 2 (an old store's) turns back into 0, as the main window does when it comes back.
+void resetUnknownMethod(store::Database &db);
+
 } // namespace settle

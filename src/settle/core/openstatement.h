@@ -1,33 +1,21 @@
 #pragma once
 
-// What confirming a contract in the statement chooser does before the statement opens.
+// What confirming a contract in the statement chooser does: the checks with their messages, the
+// sums shown beside the statement, the price refresh, and the first run of the statement.
 
-#include <QDate>
-#include <QString>
+#include "master/core/contract.h"
+#include "settle/core/calculationmethod.h"
+#include "settle/core/statementrun.h"
+
 #include <optional>
-
-namespace store {
-class Database;
-}
+#include <variant>
 
 namespace settle {
 
-inline const QString kDatesReversed =
-    QStringLiteral("开始日期不应该大于等于截止日期，请重新输入！");
 inline const QString kNoContract = QStringLiteral("没有数据，请重新选择！");
 inline const QString kNoMovements = QStringLiteral("主数据库中没有数据，无法统计！");
 inline const QString kNoMovementsInRange =
     QStringLiteral("指定日期范围在数据库中没有数据，无法统计！");
-
-struct Contract {
-    QString number;   // numa
-    QString customer; // khm
-    QDate begin;      // begina
-    QDate end;        // enda
-};
-
-// The open (not settled) contract with this number: the chooser lists no other.
-std::optional<Contract> findOpenContract(store::Database &db, const QString &number);
 
 // The sums shown beside the statement. Rows of the other tables belong to the contract by its
 // number and customer name, whatever their date or payment type.
@@ -37,15 +25,38 @@ struct Charges {
     double repairs = 0;      // czb1.a4
     double compensation = 0; // czb2.a4
 };
-Charges contractCharges(store::Database &db, const Contract &contract);
+Charges contractCharges(store::Database &db, const master::Contract &contract);
 
 // The message with which the chooser refuses to open the statement, or nothing when it opens it.
 // A date-range statement needs movements before the cut-off date; any other statement needs them
 // between the start and cut-off dates, and one before the cut-off date.
-std::optional<QString> statementRefusal(store::Database &db, const Contract &contract,
+std::optional<QString> statementRefusal(store::Database &db, const master::Contract &contract,
                                         const QDate &start, const QDate &cutOff, bool dateRange);
 
 // Prices every movement of the contract with the catalogue's current price for its material.
-void refreshPrices(store::Database &db, const Contract &contract);
+void refreshPrices(store::Database &db, const master::Contract &contract);
+
+// What the user chose: the contract, the period and, for the command line, another method.
+struct StatementChoice {
+    QString contract;             // the contract number
+    QDate start;                  // invalid: the contract's first day
+    QDate cutOff;                 // the last day charged
+    bool dateRange = false;       // the period option 日期范围
+    std::optional<Method> method; // unset: the method of the settings
+};
+
+struct OpenedStatement {
+    master::Contract contract;
+    Charges charges;
+    StatementRequest request; // the run the statement window repeats on each activation
+    StatementResult result;
+};
+
+// Opens a contract's statement: finds the open contract, reads the method, refuses with the
+// chooser's message when it must, sums the charges, refreshes the prices from the catalogue,
+// computes the statement and writes its work table, the writes all or nothing. Gives the
+// refusal or the opened statement.
+std::variant<QString, OpenedStatement> openStatement(store::Database &db,
+                                                     const StatementChoice &choice);
 
 } // namespace settle

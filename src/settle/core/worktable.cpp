@@ -30,6 +30,14 @@ QVariantList workRowValues(const StatementRow &row) {
             store::dateValue(row.end)};
 }
 
+QList<QVariantList> workRows(const QList<StatementRow> &rows) {
+    QList<QVariantList> values;
+    values.reserve(rows.size());
+    for (const StatementRow &row : rows)
+        values.append(workRowValues(row));
+    return values;
+}
+
 QString tableName(WorkTable table) {
     return table == WorkTable::Statement ? QStringLiteral("czbtem") : QStringLiteral("czbtem1");
 }
@@ -44,16 +52,11 @@ const QStringList &workColumns() {
 void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows) {
     const QString name = tableName(table);
     const QString placeholders = QStringLiteral("?,").repeated(workColumns().size() - 1) + u'?';
-    QList<QVariantList> binds;
-    binds.reserve(rows.size());
-    for (const StatementRow &row : rows)
-        binds.append(workRowValues(row));
-
     store::Transaction transaction(db);
     db.emptyTable(name);
     db.execBatch(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(name, workColumns().join(u','), placeholders),
-                 binds);
+                 workRows(rows));
     transaction.commit();
 }
 

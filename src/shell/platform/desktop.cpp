@@ -13,19 +13,10 @@ class RealDesktop : public Desktop {
     }
 };
 
-std::unique_ptr<Desktop> &slot() {
-    static std::unique_ptr<Desktop> desktop = std::make_unique<RealDesktop>();
-    return desktop;
-}
-
 } // namespace
 
-Desktop &Desktop::current() {
-    return *slot();
-}
-
-void Desktop::install(std::unique_ptr<Desktop> desktop) {
-    slot() = desktop ? std::move(desktop) : std::make_unique<RealDesktop>();
+std::unique_ptr<Desktop> Desktop::makeReal() {
+    return std::make_unique<RealDesktop>();
 }
 
 } // namespace shell::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QCommandLineParser;
+class QTextStream;
+
+namespace store {
+class Database;
+}
+
+namespace app {
+
+// Exit statuses of every command.
+enum ExitStatus { kDone = 0, kRefused = 1, kUsage = 2 };
+
+// One headless command: its words on the command line and what it does on the data folder's
+// store. It calls the same service a window calls; it never repeats a step of it.
+class Command {
+  public:
+    virtual ~Command() = default;
+
+    virtual QString name() const = 0;
+    // One line for the list of commands, in Chinese and English.
+    virtual QString description() const = 0;
+    // Declares the command's arguments and options.
+    virtual void declare(QCommandLineParser &parser) const = 0;
+    // Takes in the parsed words; an empty text when they make sense, else what is wrong.
+    virtual QString accept(const QCommandLineParser &parser) = 0;
+    // Runs on the open store; a refusal goes to `err` with the exit status kRefused.
+    virtual int run(store::Database &db, QTextStream &out, QTextStream &err) = 0;
+};
+
+} // namespace app

@@ -1,0 +1,33 @@
+#include "app/invocation.h"
+
+#include <QCommandLineParser>
+
+namespace app {
+
+Invocation parseInvocation(const QStringList &arguments, const QString &programDir) {
+    QCommandLineParser parser;
+    // Everything from the command's name on belongs to the command.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), {}, QStringLiteral("DIR"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    parser.addOption(dataDir);
+    parser.addOption(help);
+
+    Invocation invocation;
+    invocation.dataDir = programDir;
+    if (!parser.parse(arguments)) {
+        invocation.problem = parser.errorText();
+        return invocation;
+    }
+    invocation.help = parser.isSet(help);
+    invocation.command = parser.positionalArguments();
+    if (parser.isSet(dataDir)) {
+        invocation.dataDir = parser.value(dataDir);
+        if (invocation.dataDir.trimmed().isEmpty())
+            invocation.problem =
+                QStringLiteral("--data-dir 后面缺少数据文件夹 (--data-dir needs a folder)");
+    }
+    return invocation;
+}
+
+} // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// What the program was asked to do: the data folder, and a headless command with its words,
+// or none for the windows.
+struct Invocation {
+    QString dataDir;
+    QStringList command; // the command's name, then its own words; empty: start the windows
+    bool help = false;   // --help before any command
+    QString problem;     // set when the words make no sense (exit status kUsage)
+};
+
+// Reads the program's own options (those before the command); `arguments` starts with the
+// program's name, as the system hands them over.
+Invocation parseInvocation(const QStringList &arguments, const QString &programDir);
+
+} // namespace app

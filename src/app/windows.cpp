@@ -1,0 +1,87 @@
+#include "app/windows.h"
+
+#include "common/application.h"
+#include "common/guarded.h"
+#include "common/inputmethods.h"
+#include "shell/core/housekeeping.h"
+#include "shell/loginwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/platform/ibusinputmethods.h"
+#include "shell/singleinstance.h"
+#include "shell/splash.h"
+#include "store/database.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <memory>
+
+namespace app {
+namespace {
+
+void bringForward(QWidget *window) {
+    if (!window || !window->isVisible())
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+// Maximised, and when restored a window of a sensible size in the middle of the screen, its
+// title bar in reach.
+void showFillingScreen(QWidget *window) {
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        QRect normal(QPoint(), available.size() * 3 / 4);
+        normal.moveCenter(available.center());
+        window->setGeometry(normal);
+    }
+    window->showMaximized();
+}
+
+} // namespace
+
+int runWindows(int argc, char **argv, const QString &dataDir) {
+    QApplication app(argc, argv);
+    common::setUpApplication(app);
+    common::InputMethods::install(std::make_unique<shell::platform::IbusInputMethods>());
+
+    shell::SingleInstance instance(dataDir);
+    if (instance.askRunningCopy())
+        return 0;
+
+    shell::Splash splash;
+    splash.show();
+    splash.repaint();
+    app.processEvents();
+
+    std::unique_ptr<store::Database> db;
+    const bool opened = common::guarded(QStringLiteral("打开数据库"), [&] {
+        db = std::make_unique<store::Database>(dataDir);
+        shell::cleanUpAtStart(*db);
+    });
+    splash.close();
+    if (!opened && !db)
+        return 1;
+
+    shell::LoginWindow login(*db);
+    shell::MainWindow mainWindow(*db);
+    instance.listen();
+    QObject::connect(&instance, &shell::SingleInstance::activationRequested, [&] {
+        bringForward(login.isVisible() ? static_cast<QWidget *>(&login) : &mainWindow);
+    });
+    // exit(), not quit(): quitting asks every window to close, and a window may refuse.
+    QObject::connect(&login, &shell::LoginWindow::quitRequested, &app,
+                     [](int status) { QCoreApplication::exit(status); });
+    QObject::connect(&login, &shell::LoginWindow::loggedIn, [&] {
+        login.hide();
+        showFillingScreen(&mainWindow);
+    });
+    QObject::connect(&mainWindow, &shell::MainWindow::closed, &app,
+                     [] { QCoreApplication::exit(0); });
+
+    login.show();
+    return app.exec();
+}
+
+} // namespace app

@@ -1,0 +1,92 @@
+#include "common/core/formats.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace common {
+namespace {
+
+struct Section {
+    QString prefix;    // literal text before the digits (the minus of "-#0.00")
+    bool leadingDigit; // a "0" before the point
+    int decimals;
+    bool anyDigit; // the section has digit placeholders at all
+};
+
+Section parseSection(const QString &picture) {
+    Section section{{}, false, 0, false};
+    bool afterPoint = false;
+    for (const QChar c : picture) {
+        if (c == QLatin1Char('#') || c == QLatin1Char('0')) {
+            section.anyDigit = true;
+            if (afterPoint)
+                ++section.decimals;
+            else if (c == QLatin1Char('0'))
+                section.leadingDigit = true;
+        } else if (c == QLatin1Char('.')) {
+            afterPoint = true;
+        } else if (!section.anyDigit) {
+            section.prefix += c;
+        }
+    }
+    return section;
+}
+
+QString render(double magnitude, const Section &section) {
+    if (!section.anyDigit)
+        return section.prefix;
+    QString digits = QString::number(magnitude, 'f', section.decimals);
+    if (!section.leadingDigit && digits.startsWith(QLatin1String("0")))
+        digits.remove(0, 1); // "#.00" shows 0.5 as ".50"; "#" shows 0 as nothing
+    return section.prefix + digits;
+}
+
+} // namespace
+
+QString formatNumber(const QVariant &value, const QString &picture) {
+    if (value.isNull() || !value.isValid())
+        return {};
+    const double number = value.toDouble();
+    const QStringList sections = picture.split(QLatin1Char(';'));
+    const Section positive = parseSection(sections.value(0));
+    const double rounded = QString::number(std::fabs(number), 'f', positive.decimals).toDouble();
+    if (rounded == 0.0)
+        return sections.size() >= 3 ? render(0.0, parseSection(sections[2]))
+                                    : render(0.0, positive);
+    if (number < 0) {
+        if (sections.size() >= 2 && !sections[1].isEmpty())
+            return render(std::fabs(number), parseSection(sections[1]));
+        return QLatin1Char('-') + render(std::fabs(number), positive);
+    }
+    return render(number, positive);
+}
+
+QString formatDate(const QDate &date) {
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QString formatValue(const QVariant &value, const QString &picture) {
+    if (picture == QLatin1String(format::kDate)) {
+        const QDate date =
+            value.typeId() == QMetaType::QDate
+                ? value.toDate()
+                : QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        return formatDate(date);
+    }
+    if (picture.isEmpty())
+        return value.toString();
+    return formatNumber(value, picture);
+}
+
+std::optional<double> readNumber(const QString &text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    bool valid = false;
+    const double number = trimmed.toDouble(&valid);
+    if (!valid || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+} // namespace common

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace common {
+
+// What a save or delete came to: nothing to say on success, or the message to show and
+// whether the window stays in its add or edit mode (input kept) or goes back to browsing.
+struct Outcome {
+    QString message;
+    bool stayInMode = false;
+
+    bool ok() const { return message.isEmpty(); }
+    static Outcome done() { return {}; }
+    static Outcome refuse(const QString &message) { return {message, true}; }
+    static Outcome discard(const QString &message) { return {message, false}; }
+};
+
+} // namespace common

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Messages that several windows show in the same words.
+namespace common::texts {
+
+inline const QString kNothingEntered = QStringLiteral("没有输入数据，无法保存！");
+inline const QString kDuplicateOnAdd = QStringLiteral("有重复的数据存在，无法保存！");
+inline const QString kDuplicateOnEdit = QStringLiteral("有重复的数据，无法保存！");
+inline const QString kNothingToDelete = QStringLiteral("无记录可删除！");
+inline const QString kDatesReversed =
+    QStringLiteral("开始日期不应该大于等于截止日期，请重新输入！");
+inline const QString kNothingToPrint = QStringLiteral("没有数据,无法打印！");
+
+} // namespace common::texts

@@ -1,0 +1,18 @@
+#include "master/core/contract.h"
+
+#include "store/database.h"
+
+namespace master {
+
+std::optional<Contract> findOpenContract(store::Database &db, const QString &number) {
+    const QList<store::Row> rows =
+        db.rows(QStringLiteral("SELECT khm, begina, enda FROM sp2 WHERE numa = ? AND jz = ?"
+                               " ORDER BY rowid LIMIT 1"),
+                {number, kOpen});
+    if (rows.isEmpty())
+        return std::nullopt;
+    const store::Row &row = rows.first();
+    return Contract{row[0].toString(), number, kOpen, store::toDate(row[1]), store::toDate(row[2])};
+}
+
+} // namespace master

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace store {
+class Database;
+}
+
+namespace master {
+
+inline const QString kSettled = QStringLiteral("是");
+inline const QString kOpen = QStringLiteral("否");
+
+// A customer's rental contract (a row of `sp2`). Every transaction table refers to it by its
+// number and to its customer by name.
+struct Contract {
+    QString customer; // khm
+    QString number;   // numa
+    QString settled = kOpen;
+    QDate begin; // begina
+    QDate end;   // enda
+};
+
+// The open (not settled) contract with this number, as the choosers list them.
+std::optional<Contract> findOpenContract(store::Database &db, const QString &number);
+
+} // namespace master

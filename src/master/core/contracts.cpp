@@ -1,0 +1,106 @@
+#include "master/core/contracts.h"
+
+#include "common/core/texts.h"
+
+#include "store/database.h"
+
+namespace master {
+namespace {
+
+// The five tables that copy a contract's customer name and number.
+const QStringList kDependents = {"czb", "czb1", "czb2", "sp4", "sp3"};
+
+} // namespace
+
+Outcome Contracts::checkEntries(const Contract &contract) const {
+    if (!(contract.end > contract.begin))
+        return Outcome::refuse(common::texts::kDatesReversed);
+    if (contract.customer.trimmed().isEmpty() || contract.number.trimmed().isEmpty())
+        return Outcome::refuse(common::texts::kNothingEntered);
+    return Outcome::done();
+}
+
+Outcome Contracts::add(const Contract &contract) {
+    if (const Outcome checked = checkEntries(contract); !checked.ok())
+        return checked;
+    const QString number = contract.number.trimmed();
+    if (m_db.scalar(QStringLiteral("SELECT count(*) FROM sp2 WHERE trim(numa)=?"), {number})
+            .toInt() > 0)
+        return Outcome::discard(common::texts::kDuplicateOnAdd);
+    m_db.exec(
+        QStringLiteral(
+            "INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2) VALUES (?, ?, ?, ?, ?, ?, 0)"),
+        {contract.customer.trimmed(), number, contract.settled, store::dateValue(contract.begin),
+         store::dateValue(contract.end), QStringLiteral("其它")});
+    return Outcome::done();
+}
+
+Outcome Contracts::update(qint64 rowId, const Contract &before, const Contract &edited) {
+    if (const Outcome checked = checkEntries(edited); !checked.ok())
+        return checked;
+    const QString oldNumber = before.number.trimmed();
+    if (m_db.scalar(QStringLiteral("SELECT count(*) FROM czb WHERE numa=? AND datea<?"),
+                    {oldNumber, store::dateValue(edited.begin)})
+            .toInt() > 0)
+        return Outcome::refuse(
+            QStringLiteral("您输入的开始日期大于数据库中已保存数据的日期，无法保存！"));
+    if (m_db.scalar(QStringLiteral("SELECT count(*) FROM czb WHERE numa=? AND datea>?"),
+                    {oldNumber, store::dateValue(edited.end)})
+            .toInt() > 0)
+        return Outcome::refuse(
+            QStringLiteral("您输入的截止日期小于数据库中已保存数据的日期，无法保存！"));
+
+    const QString number = edited.number.trimmed();
+    const QString customer = edited.customer.trimmed();
+    if (number != oldNumber &&
+        m_db.scalar(QStringLiteral("SELECT count(*) FROM sp2 WHERE trim(numa)=?"), {number})
+                .toInt() > 0)
+        return Outcome::discard(common::texts::kDuplicateOnEdit);
+
+    store::Transaction transaction(m_db);
+    // The customer rename follows the name alone: all of that customer's contracts.
+    if (customer != before.customer.trimmed())
+        for (const QString &table : kDependents)
+            m_db.exec(QStringLiteral("UPDATE %1 SET khm=? WHERE khm=?").arg(table),
+                      {customer, before.customer.trimmed()});
+    if (number != oldNumber)
+        for (const QString &table : kDependents)
+            m_db.exec(QStringLiteral("UPDATE %1 SET numa=? WHERE numa=?").arg(table),
+                      {number, oldNumber});
+    m_db.exec(QStringLiteral("UPDATE sp2 SET khm=?, numa=?, jz=?, begina=?, enda=? WHERE rowid=?"),
+              {customer, number, edited.settled, store::dateValue(edited.begin),
+               store::dateValue(edited.end), rowId});
+    transaction.commit();
+    return Outcome::done();
+}
+
+QString Contracts::deletionRefusal(const Contract &contract) {
+    return contract.settled == kOpen ? QStringLiteral("该客户还未结帐,无法删除!") : QString();
+}
+
+bool Contracts::hasMovements(const QString &number) const {
+    return m_db.scalar(QStringLiteral("SELECT count(*) FROM czb WHERE numa=?"), {number.trimmed()})
+               .toInt() > 0;
+}
+
+void Contracts::remove(qint64 rowId, const QString &number, bool withTransactions) {
+    store::Transaction transaction(m_db);
+    for (const char *table : {"czb", "sp4", "sp3"})
+        if (withTransactions)
+            m_db.exec(QStringLiteral("DELETE FROM %1 WHERE numa=?").arg(QLatin1String(table)),
+                      {number.trimmed()});
+    m_db.exec(QStringLiteral("DELETE FROM sp2 WHERE rowid=?"), {rowId});
+    transaction.commit();
+}
+
+QVariantList Contracts::searchValues(const QString &text) {
+    // A typed % or _ is a character to find, not a wildcard.
+    QString literal = text.trimmed();
+    literal.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    const QString pattern = QLatin1Char('%') + literal + QLatin1Char('%');
+    return {pattern, pattern};
+}
+
+} // namespace master

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/core/outcome.h"
+#include "master/core/contract.h"
+
+namespace store {
+class Database;
+}
+
+namespace master {
+
+using common::Outcome;
+
+// The rules of customers and contracts. Every transaction table refers to a contract by
+// its number and to its customer by name, so the number stays unique, renames reach the
+// five dependent tables, and the period always covers the stored movements.
+class Contracts {
+  public:
+    explicit Contracts(store::Database &db) : m_db(db) {}
+
+    Outcome add(const Contract &contract);
+    // `before` is the row as it was when the edit began.
+    Outcome update(qint64 rowId, const Contract &before, const Contract &edited);
+
+    // The refusal for deleting this contract, empty when it may go.
+    static QString deletionRefusal(const Contract &contract);
+    bool hasMovements(const QString &number) const;
+    // Deletes the contract; with its transactions, also its movements, deposits and rent
+    // payments. Its repair and compensation lines always stay.
+    void remove(qint64 rowId, const QString &number, bool withTransactions);
+
+    // Search condition for customer name or contract number containing a text.
+    static QString searchCondition() {
+        return QStringLiteral("khm LIKE ? ESCAPE '\\' OR numa LIKE ? ESCAPE '\\'");
+    }
+    static QVariantList searchValues(const QString &text);
+
+  private:
+    Outcome checkEntries(const Contract &contract) const;
+    store::Database &m_db;
+};
+
+} // namespace master

@@ -1,0 +1,70 @@
+#include "master/core/materials.h"
+
+#include "common/core/texts.h"
+
+#include "store/database.h"
+
+namespace master {
+namespace {
+
+QVariantList values(const Material &material) {
+    return {material.name.trimmed(), material.price, material.openingStock, material.decimals};
+}
+
+} // namespace
+
+bool Materials::full() const {
+    return m_db.scalar(QStringLiteral("SELECT count(*) FROM sp1")).toInt() >= kMaximum;
+}
+
+Outcome Materials::add(const Material &material) {
+    const QString name = material.name.trimmed();
+    if (name.isEmpty())
+        return Outcome::refuse(common::texts::kNothingEntered);
+    // Names are stored trimmed, so a trailing blank cannot slip past this test.
+    if (m_db.scalar(QStringLiteral("SELECT count(*) FROM sp1 WHERE trim(namea)=?"), {name})
+            .toInt() > 0)
+        return Outcome::discard(common::texts::kDuplicateOnAdd);
+    if (full())
+        return Outcome::discard(QStringLiteral("材料名称只能控制在15个以内,无法再添加！"));
+    m_db.exec(QStringLiteral("INSERT INTO sp1 (namea, dj, kc, numsb) VALUES (?, ?, ?, ?)"),
+              values(material));
+    return Outcome::done();
+}
+
+Outcome Materials::update(qint64 rowId, const Material &material) {
+    const QString name = material.name.trimmed();
+    if (name.isEmpty())
+        return Outcome::refuse(common::texts::kNothingEntered);
+    const QString old =
+        m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE rowid=?"), {rowId})
+            .toString();
+    if (m_db.scalar(QStringLiteral("SELECT count(*) FROM sp1 WHERE trim(namea)=? AND rowid<>?"),
+                    {name, rowId})
+            .toInt() > 0)
+        return Outcome::discard(common::texts::kDuplicateOnEdit);
+
+    store::Transaction transaction(m_db);
+    if (name != old)
+        for (const char *table : {"czb", "czb1", "czb2"})
+            m_db.exec(QStringLiteral("UPDATE %1 SET namea=? WHERE trim(namea)=?")
+                          .arg(QLatin1String(table)),
+                      {name, old});
+    m_db.exec(QStringLiteral("UPDATE sp1 SET namea=?, dj=?, kc=?, numsb=? WHERE rowid=?"),
+              values(material) << rowId);
+    transaction.commit();
+    return Outcome::done();
+}
+
+Outcome Materials::remove(qint64 rowId) {
+    const QString name =
+        m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE rowid=?"), {rowId})
+            .toString();
+    if (m_db.scalar(QStringLiteral("SELECT count(*) FROM czb WHERE trim(namea)=?"), {name})
+            .toInt() > 0)
+        return Outcome::discard(QStringLiteral("数据库中有数据，无法删除！"));
+    m_db.exec(QStringLiteral("DELETE FROM sp1 WHERE rowid=?"), {rowId});
+    return Outcome::done();
+}
+
+} // namespace master

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/core/outcome.h"
+
+namespace store {
+class Database;
+}
+
+namespace master {
+
+using common::Outcome;
+
+struct Material {
+    QString name;
+    double price = 0;        // dj
+    double openingStock = 0; // kc
+    int decimals = 0;        // numsb: places with which statements print its quantities
+};
+
+// The rules of the material catalogue. The name is the key that movements, repair and
+// compensation lines refer to, so it stays unique, a rename reaches them, and a material
+// with movements is never deleted.
+class Materials {
+  public:
+    static constexpr int kMaximum = 15; // the summaries have fifteen material columns
+
+    explicit Materials(store::Database &db) : m_db(db) {}
+
+    bool full() const;
+    Outcome add(const Material &material);
+    // Saves the row with its rename carried into the movement, repair and compensation lines.
+    Outcome update(qint64 rowId, const Material &material);
+    // Deletes a material that no movement refers to (repair and compensation lines don't count).
+    Outcome remove(qint64 rowId);
+
+  private:
+    store::Database &m_db;
+};
+
+} // namespace master

@@ -1,0 +1,14 @@
+#include "print/companytitles.h"
+
+#include "common/core/settings.h"
+#include "print/report.h"
+
+namespace print {
+
+void addCompanyTitles(Report &report, store::Database &db) {
+    const QVariantMap titles = common::companyTitles(db);
+    report.setDataset(QStringLiteral("dwm.Query1"),
+                      std::make_unique<RowsDataset>(titles.keys(), QList<QVariantList>{titles.values()}));
+}
+
+} // namespace print

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace store {
+class Database;
+}
+
+namespace print {
+
+class Report;
+
+// Gives a report the company row its templates read their titles from ("dwm.Query1").
+// Throws store::Error when the row cannot be read.
+void addCompanyTitles(Report &report, store::Database &db);
+
+} // namespace print

@@ -1,0 +1,83 @@
+#include "shell/core/accounts.h"
+
+#include "common/core/texts.h"
+
+#include "store/database.h"
+#include "store/defaults.h"
+
+namespace shell::accounts {
+
+QStringList userNames(store::Database &db) {
+    QStringList names;
+    for (const store::Row &row : db.rows(QStringLiteral("SELECT namea FROM sbpass ORDER BY rowid")))
+        names << row.value(0).toString();
+    return names;
+}
+
+QString firstUseHint() {
+    return QStringLiteral("首次使用时密码为%1，进入系统后可以修改密码")
+        .arg(QLatin1String(store::kFirstPassword));
+}
+
+std::optional<Account> check(store::Database &db, const QString &name, const QString &password) {
+    const QList<store::Row> found =
+        db.rows(QStringLiteral(
+                    "SELECT namea, popedoma FROM sbpass WHERE namea=? AND passa=? ORDER BY rowid"),
+                {name, password});
+    if (found.isEmpty())
+        return std::nullopt;
+    return Account{found[0][0].toString(), found[0][1].toString()};
+}
+
+QString newPasswordProblem(const QString &password, const QString &repeated) {
+    // One blank box beside a filled one is a mismatch, not an empty password.
+    if (password.trimmed().isEmpty() && repeated.trimmed().isEmpty())
+        return QStringLiteral("密码栏不能为空或空格，请重新输入！");
+    if (password != repeated)
+        return QStringLiteral("两次输入结果不一致！");
+    return {};
+}
+
+void changePassword(store::Database &db, const QString &name, const QString &password) {
+    db.exec(QStringLiteral("UPDATE sbpass SET passa=? WHERE namea=?"), {password, name});
+}
+
+QString protectedRowMessage() {
+    return QStringLiteral("系统管理员数据不能修改，但您可以修改密码！");
+}
+
+QString deleteRefusal(int row, int rowCount) {
+    if (rowCount == 0)
+        return common::texts::kNothingToDelete;
+    if (row == 0)
+        return QStringLiteral("这是管理员数据，系统无法删除！");
+    return {};
+}
+
+QString deleteQuestion(const QString &name) {
+    return QStringLiteral("真的要删除[%1]这位数据吗？").arg(name);
+}
+
+bool isComplete(const QString &name, const QString &right, const QString &password) {
+    return !name.trimmed().isEmpty() && !right.trimmed().isEmpty() && !password.trimmed().isEmpty();
+}
+
+QString incompleteMessage() {
+    return QStringLiteral("数据输入不完整，无法保存！");
+}
+
+QString tidyUp(store::Database &db) {
+    store::Transaction transaction(db);
+    const QList<store::Row> first =
+        db.rows(QStringLiteral("SELECT rowid, popedoma FROM sbpass ORDER BY rowid LIMIT 1"));
+    const bool forced = !first.isEmpty() && first[0][1].toString() != kAdministratorRight;
+    if (forced)
+        db.exec(QStringLiteral("UPDATE sbpass SET popedoma=? WHERE rowid=?"),
+                {kAdministratorRight, first[0][0]});
+    db.exec(QStringLiteral(
+        "DELETE FROM sbpass WHERE namea IS NULL OR namea='' OR popedoma IS NULL OR popedoma=''"));
+    transaction.commit();
+    return forced ? QStringLiteral("第一条记录的权限必须是管理人员，系统已自动代入！") : QString();
+}
+
+} // namespace shell::accounts
