@@ -6,6 +6,7 @@
 #include "store/database.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <memory>
 #include <vector>
@@ -62,13 +63,16 @@ int runCommand(const Invocation &invocation) {
     QStringList words = invocation.command;
     words.first() = QStringLiteral("rental ") + name;
     const bool parsed = parser.parse(words);
+    // Qt writes the program's path into the usage line; the command's own words read better.
+    const QString help = parser.helpText().replace(QCoreApplication::arguments().constFirst(),
+                                                   QStringLiteral("rental ") + name);
     if (parsed && parser.isSet(QStringLiteral("help"))) {
-        out << parser.helpText();
+        out << help;
         return kDone;
     }
     const QString problem = parsed ? command->accept(parser) : parser.errorText();
     if (!problem.isEmpty()) {
-        err << problem << Qt::endl << parser.helpText();
+        err << problem << Qt::endl << help;
         return kUsage;
     }
     try {

@@ -2,6 +2,8 @@
 
 #include "app/command.h"
 
+#include <QCommandLineParser>
+
 namespace app {
 
 // `init`: opening the store is all it does, so a data folder without one gets a new store with
@@ -14,8 +16,14 @@ class InitCommand : public Command {
             "在数据文件夹中建立新的数据库 / create a new store in the data folder");
     }
     void declare(QCommandLineParser &) const override {}
-    QString accept(const QCommandLineParser &) override { return {}; }
+    QString accept(const QCommandLineParser &parser) override;
     int run(store::Database &, QTextStream &, QTextStream &) override { return kDone; }
 };
+
+inline QString InitCommand::accept(const QCommandLineParser &parser) {
+    return parser.positionalArguments().isEmpty()
+               ? QString()
+               : QStringLiteral("init 不带参数 (init takes no arguments)");
+}
 
 } // namespace app

@@ -26,7 +26,15 @@ QString programDir(const char *argv0) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const app::Invocation invocation = app::parseInvocation(words(argc, argv), programDir(argv[0]));
+    const QStringList arguments = words(argc, argv);
+    app::Invocation invocation = app::parseInvocation(arguments, programDir(argv[0]));
+    if (invocation.command.isEmpty() && invocation.problem.isEmpty() && !invocation.help)
+        return app::runWindows(argc, argv, invocation.dataDir);
+
+    QCoreApplication application(argc, argv);
+    common::installChineseTranslations(application);
+    // Again, now that Qt's own words (in an error) are Chinese.
+    invocation = app::parseInvocation(arguments, programDir(argv[0]));
     if (!invocation.problem.isEmpty()) {
         QTextStream(stderr) << invocation.problem << '\n' << app::programHelp();
         return app::kUsage;
@@ -35,9 +43,5 @@ int main(int argc, char **argv) {
         QTextStream(stdout) << app::programHelp();
         return app::kDone;
     }
-    if (invocation.command.isEmpty())
-        return app::runWindows(argc, argv, invocation.dataDir);
-    QCoreApplication application(argc, argv);
-    common::installChineseTranslations(application);
     return app::runCommand(invocation);
 }

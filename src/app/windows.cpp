@@ -12,7 +12,6 @@
 #include "store/database.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <memory>
 
 namespace app {
@@ -25,18 +24,6 @@ void bringForward(QWidget *window) {
         window->showNormal();
     window->raise();
     window->activateWindow();
-}
-
-// Maximised, and when restored a window of a sensible size in the middle of the screen, its
-// title bar in reach.
-void showFillingScreen(QWidget *window) {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        QRect normal(QPoint(), available.size() * 3 / 4);
-        normal.moveCenter(available.center());
-        window->setGeometry(normal);
-    }
-    window->showMaximized();
 }
 
 } // namespace
@@ -75,7 +62,7 @@ int runWindows(int argc, char **argv, const QString &dataDir) {
                      [](int status) { QCoreApplication::exit(status); });
     QObject::connect(&login, &shell::LoginWindow::loggedIn, [&] {
         login.hide();
-        showFillingScreen(&mainWindow);
+        mainWindow.showFillingScreen();
     });
     QObject::connect(&mainWindow, &shell::MainWindow::closed, &app,
                      [] { QCoreApplication::exit(0); });

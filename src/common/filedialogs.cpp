@@ -5,14 +5,18 @@
 namespace common {
 namespace {
 
+// Qt's own dialogs: a desktop's native dialog speaks the desktop's language, Qt's speaks the
+// program's Chinese.
+constexpr QFileDialog::Options kOptions = QFileDialog::DontUseNativeDialog;
+
 class SystemFileDialogs : public FileDialogs {
   public:
     QString openFileName(QWidget *parent, const QString &caption, const QString &filters) override {
-        return QFileDialog::getOpenFileName(parent, caption, {}, filters);
+        return QFileDialog::getOpenFileName(parent, caption, {}, filters, nullptr, kOptions);
     }
     QString saveFileName(QWidget *parent, const QString &caption, const QString &filters,
                          QString *selectedFilter) override {
-        return QFileDialog::getSaveFileName(parent, caption, {}, filters, selectedFilter);
+        return QFileDialog::getSaveFileName(parent, caption, {}, filters, selectedFilter, kOptions);
     }
 };
 

@@ -33,17 +33,18 @@ QStringList statusTexts() {
 }
 
 StatusPanels::StatusPanels(QStatusBar *bar) : QObject(bar), m_timer(new QTimer(this)) {
-    // Widths of the user and notice panels; the clock takes the rest of the bar.
-    const QList<int> widths = {115, 500, 52};
-    for (int i = 0; i < widths.size(); ++i) {
+    // The user, the notice and the clock share the bar in these proportions; a narrow window
+    // cuts each panel's text short rather than letting the texts run into each other.
+    const QList<int> shares = {115, 500, 230};
+    for (int i = 0; i < shares.size(); ++i) {
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        panel->setMinimumWidth(widths[i]);
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         if (i == 1)
             panel->setAlignment(Qt::AlignCenter);
-        bar->addWidget(panel, i == widths.size() - 1 ? 1 : 0);
+        bar->addWidget(panel, shares[i]);
         m_panels << panel;
     }
     m_timer->setObjectName(QStringLiteral("Timer1"));

@@ -141,7 +141,8 @@ bool PreviewView::eventFilter(QObject *watched, QEvent *event) {
     } else if (event->type() == QEvent::MouseButtonRelease) {
         m_sheet->setCursor(Qt::OpenHandCursor);
     }
-    return false;
+    // The scroll area follows the sheet's size here: its scroll bars and its centring.
+    return QScrollArea::eventFilter(watched, event);
 }
 
 } // namespace print

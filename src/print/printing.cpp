@@ -12,7 +12,7 @@ bool havePrinter() {
     if (!Printers::current().names().isEmpty())
         return true;
     common::Messages::current().remind(QStringLiteral(
-        "没有安装打印机,无法打印.您可以在预览窗口中查看报表,或把报表保存为PDF文件."));
+        "没有安装打印机，无法打印。\n您可以在预览窗口中查看报表，或把报表保存为PDF文件。"));
     return false;
 }
 

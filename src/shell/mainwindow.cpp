@@ -11,7 +11,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace shell {
@@ -49,6 +51,16 @@ void MainWindow::buildMenu() {
     QAction *exit = menuBar()->addAction(exitItem().caption);
     exit->setObjectName(exitItem().name);
     connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::showFillingScreen() {
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        QRect normal(QPoint(), available.size() * 3 / 4);
+        normal.moveCenter(available.center());
+        setGeometry(normal);
+    }
+    showMaximized();
 }
 
 void MainWindow::open(const QString &item) {

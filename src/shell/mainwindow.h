@@ -20,6 +20,10 @@ class MainWindow : public QMainWindow {
     // Other windows behind the menu items (tests).
     MainWindow(store::Database &db, WindowRegistry windows, QWidget *parent = nullptr);
 
+    // Maximised, and when restored a window of a sensible size in the middle of the screen,
+    // its title bar in reach.
+    void showFillingScreen();
+
     // A menu item's gate, then what it opens; afterwards the hub is activated again.
     void open(const QString &item);
 

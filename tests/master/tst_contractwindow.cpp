@@ -2,6 +2,7 @@
 #include "common/core/session.h"
 #include "common/messages.h"
 #include "common/modal.h"
+#include "fixtures/controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "master/contractwindow.h"
@@ -299,6 +300,44 @@ class ContractWindowTest : public QObject {
         QCOMPARE(w.rows(), 2);
         w.search->clear();
         QCOMPARE(w.rows(), 4);
+    }
+
+    // A typed %, _ or backslash is a character to find, not a wildcard; after each search the
+    // first contract found is current and the boxes show it, period included.
+    void searchTakesWildcardsLiterally_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("percent") << "%" << QStringList{"P%1"};
+        QTest::newRow("underscore") << "_" << QStringList{"U_1"};
+        QTest::newRow("backslash") << "\\" << QStringList{"B\\1"};
+        QTest::newRow("nothing matches") << "?" << QStringList{};
+        QTest::newRow("all") << "1" << QStringList{"PA1", "P%1", "U_1", "B\\1"};
+    }
+    void searchTakesWildcardsLiterally() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        common::Session::logIn("李四", "查询");
+        TempStore temp;
+        auto &db = temp.db();
+        db.exec("INSERT INTO sp2 (khm, numa, jz, begina, enda) VALUES "
+                "('甲', 'PA1', '否', '2024-01-01', '2024-02-01'),"
+                "('乙', 'P%1', '否', '2024-03-01', '2024-04-01'),"
+                "('丙', 'U_1', '否', '2024-05-01', '2024-06-01'),"
+                "('丁', 'B\\1', '否', '2024-07-01', '2024-08-01')");
+        Window w(db);
+        w.select(w.rows() - 1);
+        typeInto(w.search, text);
+        QStringList numbers;
+        for (int row = 0; row < w.rows(); ++row)
+            numbers << w.grid->model()->index(row, 1).data().toString();
+        QCOMPARE(numbers, found);
+        if (found.isEmpty())
+            return;
+        QCOMPARE(w.grid->currentIndex().row(), 0);
+        QCOMPARE(w.number->text(), found.first());
+        const QDate begin =
+            store::toDate(db.scalar("SELECT begina FROM sp2 WHERE numa = ?", {found.first()}));
+        QCOMPARE(w.begin->date(), begin);
     }
 
     // The list prints the rows the grid shows, under the title from the company settings.

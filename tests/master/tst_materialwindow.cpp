@@ -4,8 +4,10 @@
 #include "fixtures/testapp.h"
 #include "master/materialwindow.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -237,6 +239,73 @@ class MaterialWindowTest : public QObject {
         Window w(temp.db());
         for (QPushButton *b : {w.edit, w.add, w.del})
             QCOMPARE(b->isVisible(), visible);
+    }
+
+    // What the key filter lets through but is no number is refused on save, naming the box;
+    // nothing is stored and the window stays in its mode.
+    void numberBoxesHoldNumbers_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString price = QStringLiteral("“单价”中不是有效的数字，请重新输入！");
+        const QString stock = QStringLiteral("“库存期初数”中不是有效的数字，请重新输入！");
+        QTest::newRow("lone minus") << "DBEdit1"
+                                    << "-" << price;
+        QTest::newRow("lone point") << "DBEdit1"
+                                    << "." << price;
+        QTest::newRow("minus and point") << "DBEdit2"
+                                         << "-." << stock;
+        QTest::newRow("pasted text") << "DBEdit2"
+                                     << "12元" << stock;
+    }
+    void numberBoxesHoldNumbers() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TempStore temp;
+        ScriptedMessagesGuard messages;
+        Window w(temp.db());
+        w.add->click();
+        w.name->setText("钢管");
+        w.w.findChild<QLineEdit *>(box)->setText(text); // as pasted: no key filter on the way
+        w.add->click();
+        QCOMPARE(messages->shown, QStringList{message});
+        QCOMPARE(w.add->text(), QStringLiteral("保存(&S)"));
+        QCOMPARE(count(temp.db(), "SELECT count(*) FROM sp1"), 0);
+    }
+
+    // Enter moves on from box to box, as a user types a row without the mouse.
+    void enterMovesToTheNextBox() {
+        TempStore temp;
+        Window w(temp.db());
+        w.add->click();
+        QVERIFY(QTest::qWaitForWindowActive(&w.w));
+        w.name->setFocus();
+        QTest::keyClick(w.name, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.price);
+        QTest::keyClick(w.price, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.stock);
+    }
+
+    // A user who only browses reads why there is nothing to add, edit or delete.
+    void browsingUserSeesWhy_data() {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<bool>("hinted");
+        QTest::newRow("entry right") << "录入" << false;
+        QTest::newRow("query right") << "查询" << true;
+        QTest::newRow("administrator right") << "管理" << true;
+    }
+    void browsingUserSeesWhy() {
+        QFETCH(QString, right);
+        QFETCH(bool, hinted);
+        common::Session::logIn("李四", right);
+        TempStore temp;
+        Window w(temp.db());
+        auto *hint = w.w.findChild<QLabel *>("entryRightHint");
+        QCOMPARE(hint != nullptr && hint->isVisible(), hinted);
+        QCOMPARE(w.add->isVisible(), !hinted);
+        if (hinted)
+            QVERIFY(hint->text().contains(QStringLiteral("“录入”权限")));
     }
 };
 

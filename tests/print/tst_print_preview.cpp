@@ -6,6 +6,7 @@
 #include "fixtures/testapp.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +43,44 @@ QString pageButtonStates(QWidget &window) {
 class PreviewWindowTest : public QObject {
     Q_OBJECT
   private slots:
+    // At any window size the whole page fits in view, centred; zoomed in, it scrolls.
+    void pageFitsCentresAndScrolls_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small") << QSize(500, 400);
+        QTest::newRow("tall") << QSize(700, 1000);
+        QTest::newRow("large, as maximised") << QSize(1900, 1050);
+    }
+    void pageFitsCentresAndScrolls() {
+        QFETCH(QSize, size);
+        PreviewWindow window;
+        window.setWindowState(Qt::WindowNoState);
+        window.setReport(pages(2));
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PreviewView *view = window.view();
+        view->fitToWindow();
+        QCoreApplication::processEvents();
+
+        QWidget *sheet = view->widget();
+        const QRect room = view->viewport()->rect();
+        QVERIFY2(room.contains(sheet->geometry()),
+                 qPrintable(QStringLiteral("sheet %1,%2 %3x%4 in %5x%6")
+                                .arg(sheet->x())
+                                .arg(sheet->y())
+                                .arg(sheet->width())
+                                .arg(sheet->height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(qAbs(sheet->geometry().center().x() - room.center().x()) <= 1);
+        QVERIFY(qAbs(sheet->geometry().center().y() - room.center().y()) <= 1);
+
+        view->setZoom(400);
+        QCoreApplication::processEvents();
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+    }
+
     void buttonsAndHints_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");

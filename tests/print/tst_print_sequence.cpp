@@ -97,9 +97,10 @@ class PrintSequenceTest : public QObject {
         Report report = customers(3);
         QVERIFY(runPrintSequence(report, {nullptr, nullptr, kNoData}));
         QCOMPARE(windows->opened, QStringList{"preview1"});
-        QCOMPARE(messages->shown,
-                 QStringList{
-                     "没有安装打印机,无法打印.您可以在预览窗口中查看报表,或把报表保存为PDF文件."});
+        QCOMPARE(
+            messages->shown,
+            QStringList{
+                "没有安装打印机，无法打印。\n您可以在预览窗口中查看报表，或把报表保存为PDF文件。"});
     }
 
     void theGridStaysStillWhilePreparing() {

@@ -2,11 +2,11 @@
 
 #include "common/core/csv.h"
 #include "common/core/texts.h"
+#include "fixtures/statementfixture.h"
 #include "settle/core/movement.h"
 #include "settle/core/openstatement.h"
 #include "settle/core/statementrun.h"
 #include "settle/core/worktable.h"
-#include "settle/statementfixture.h"
 #include "store/database.h"
 
 #include <QTemporaryDir>

@@ -1,17 +1,19 @@
 #include "common/core/session.h"
+#include "common/formparts.h"
 #include "common/messages.h"
 #include "common/modal.h"
-#include "common/formparts.h"
 #include "fixtures/controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "shell/accountwindow.h"
 #include "shell/changeuserwindow.h"
 #include "shell/core/accounts.h"
+#include "shell/loginwindow.h"
+#include "shell/passwordchangewindow.h"
 #include "shell/passwordcheckwindow.h"
 
-#include <QHBoxLayout>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -456,6 +458,55 @@ class AccountsTest : public QObject {
         type(&window, "Edit1", "1");
         click(&window, "BitBtn1");
         QCOMPARE(common::Session::right(), QStringLiteral("管理"));
+    }
+
+    // Every password box shows "*" for each character typed.
+    void passwordsShowStars_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("login") << "login"
+                               << "Edit1";
+        QTest::newRow("password check") << "check"
+                                        << "edit1";
+        QTest::newRow("password change, new") << "change"
+                                              << "edt_pass";
+        QTest::newRow("password change, again") << "change"
+                                                << "edt_pass2";
+        QTest::newRow("change of user") << "user"
+                                        << "Edit1";
+    }
+    void passwordsShowStars() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        TempStore temp;
+        std::unique_ptr<QWidget> shown;
+        if (window == "login")
+            shown = std::make_unique<shell::LoginWindow>(temp.db());
+        else if (window == "check")
+            shown = std::make_unique<shell::PasswordCheckWindow>(temp.db());
+        else if (window == "change")
+            shown = std::make_unique<shell::PasswordChangeWindow>(temp.db(), "管理员");
+        else
+            shown = std::make_unique<shell::ChangeUserWindow>(temp.db());
+        auto *edit = child<QLineEdit>(shown.get(), box.toUtf8());
+        typeInto(edit, "ab1");
+        QCOMPARE(edit->text(), QStringLiteral("ab1"));
+        QCOMPARE(edit->displayText(), QStringLiteral("***"));
+    }
+
+    // A window opened from the menu is at least as wide as its caption.
+    void captionFitsTheTitleBar() {
+        TempStore temp;
+        ScriptedWindowsGuard windows;
+        int minimum = 0, caption = 0;
+        windows->steps << [&](QDialog &window) {
+            minimum = window.minimumWidth();
+            caption = window.fontMetrics().horizontalAdvance(window.windowTitle());
+        };
+        shell::ChangeUserWindow window(temp.db());
+        common::runModal(window);
+        QVERIFY2(minimum > caption,
+                 qPrintable(QStringLiteral("%1 <= %2").arg(minimum).arg(caption)));
     }
 };
 

@@ -15,11 +15,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using common::ScriptedMessagesGuard;
@@ -76,6 +78,35 @@ class MainWindowTest : public QObject {
                                     "退 出(&X)"}));
         QCOMPARE(window.menuBar()->actions().last()->objectName(), QStringLiteral("N3"));
         QVERIFY(!window.menuBar()->actions().last()->menu());
+    }
+
+    // Restored from maximised, the hub is a window within the screen, its title bar in reach.
+    void restoredFitsTheScreen() {
+        TempStore temp;
+        shell::MainWindow window(temp.db());
+        window.showFillingScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window.showNormal();
+        QVERIFY(screen.contains(window.normalGeometry()));
+        QVERIFY(window.normalGeometry().width() < screen.width());
+        QVERIFY(window.normalGeometry().top() > screen.top());
+    }
+
+    // However narrow the window, the status bar's texts do not run into each other.
+    void narrowStatusBarKeepsTextsApart() {
+        TempStore temp;
+        shell::MainWindow window(temp.db());
+        window.resize(320, 240);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<QRect> panels;
+        for (int i = 0; i < 3; ++i)
+            panels << child<QLabel>(&window, QStringLiteral("statusPanel%1").arg(i).toUtf8())
+                          ->geometry();
+        QVERIFY(!panels[0].intersects(panels[1]));
+        QVERIFY(!panels[1].intersects(panels[2]));
+        QVERIFY(panels[2].right() <= window.width());
     }
 
     void menuItemsInOrder_data() {
