@@ -4,10 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config
+packages=(cmake g++ make pkg-config clang-format
   qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev sqlite3
   libzip-dev zlib1g-dev fonts-wqy-microhei
-  xvfb xauth poppler-utils unzip p7zip-full)
+  xvfb xauth xdotool poppler-utils unzip p7zip-full)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -17,6 +17,11 @@ if ((${#missing[@]})); then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ "${1:-run}" = test ]; then
+  # Every source as .clang-format lays it out; a file that is not fails the run.
+  find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,8 +1,8 @@
 // Times one customer statement of the largest contract of a large synthetic store against the
 // floor: the raw read of that contract's movements in the statement's order.
 
-#include "settle/core/openstatement.h"
 #include "common/core/csv.h"
+#include "settle/core/openstatement.h"
 #include "settle/core/statementrun.h"
 #include "settle/core/worktable.h"
 #include "store/database.h"

@@ -7,8 +7,9 @@ namespace print {
 
 void addCompanyTitles(Report &report, store::Database &db) {
     const QVariantMap titles = common::companyTitles(db);
-    report.setDataset(QStringLiteral("dwm.Query1"),
-                      std::make_unique<RowsDataset>(titles.keys(), QList<QVariantList>{titles.values()}));
+    report.setDataset(
+        QStringLiteral("dwm.Query1"),
+        std::make_unique<RowsDataset>(titles.keys(), QList<QVariantList>{titles.values()}));
 }
 
 } // namespace print

@@ -37,7 +37,8 @@ class PrintDialogTest : public QObject {
     Q_OBJECT
   private slots:
     void controlsAndDefaults() {
-        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
+        FakePrintersGuard printers(
+            QStringList{QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
         PrintDialog dialog(5, 1, [] {});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -76,7 +77,8 @@ class PrintDialogTest : public QObject {
     }
 
     void propertiesOfTheChosenPrinter() {
-        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
+        FakePrintersGuard printers(
+            QStringList{QStringLiteral("财务室打印机"), QStringLiteral("库房打印机")});
         PrintDialog dialog(1, 1, [] {});
         child<QComboBox>(dialog, "printerBox")->setCurrentIndex(1);
         QTest::mouseClick(child<QPushButton>(dialog, "propertiesButton"), Qt::LeftButton);

@@ -35,8 +35,8 @@ class SettingsTest : public QObject {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("column");
         const QList<std::pair<const char *, const char *>> rows = {
-            {"DBEdit1", "a1"}, {"DBEdit11", "a6"}, {"DBEdit2", "a2"},   {"DBEdit3", "a3"},
-            {"DBEdit4", "a4"}, {"DBEdit5", "a5"},  {"DBEdit6", "a8"},   {"DBEdit7", "a9"},
+            {"DBEdit1", "a1"},  {"DBEdit11", "a6"}, {"DBEdit2", "a2"},  {"DBEdit3", "a3"},
+            {"DBEdit4", "a4"},  {"DBEdit5", "a5"},  {"DBEdit6", "a8"},  {"DBEdit7", "a9"},
             {"DBEdit8", "sp2"}, {"DBEdit9", "sp3"}, {"DBEdit10", "sp4"}};
         for (const auto &[box, column] : rows)
             QTest::newRow(box) << box << column;
