@@ -28,25 +28,34 @@ enum class Spoilt {
     FileCannotBePlaced,
 };
 
-// Runs one statement on a store file through a connection of its own.
-bool alterStoreFile(const QString &path, const QString &sql) {
-    bool done = false;
+// Runs one statement on a store file through a connection of its own; gives the first value
+// of its first row, true for a statement without rows, or an invalid value when it fails.
+QVariant onStoreFile(const QString &path, const QString &sql) {
+    QVariant value;
     {
-        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "alter");
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "file");
         connection.setDatabaseName(path);
-        done = connection.open() && QSqlQuery(connection).exec(sql);
+        if (connection.open()) {
+            QSqlQuery query(connection);
+            if (query.exec(sql))
+                value = query.next() ? query.value(0) : QVariant(true);
+        }
         connection.close();
     }
-    QSqlDatabase::removeDatabase("alter");
-    return done;
+    QSqlDatabase::removeDatabase("file");
+    return value;
 }
 
-// Overwrites the third page of a store file (a table's root) with bytes no page can hold, which
-// SQLite's integrity check finds while the list of tables still reads.
+// Overwrites the root page of a table that restoring never reads with bytes no page can hold;
+// only SQLite's integrity check finds it.
 bool damageStoreFile(const QString &path) {
+    const int pageSize = onStoreFile(path, "PRAGMA page_size").toInt();
+    const int root =
+        onStoreFile(path, "SELECT rootpage FROM sqlite_master WHERE name = 'czbhz1'").toInt();
     QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.seek(2 * 4096) &&
-           file.write(QByteArray(4096, '\xff')) == 4096;
+    return pageSize > 0 && root > 0 && file.open(QIODevice::ReadWrite) &&
+           file.seek(qint64(root - 1) * pageSize) &&
+           file.write(QByteArray(pageSize, '\xff')) == pageSize;
 }
 
 // The folder of an archive: another store's file (with its own rows) and a data file.
@@ -75,10 +84,10 @@ QString spoiltArchive(Spoilt how, const QTemporaryDir &work, const QString &othe
         damageStoreFile(folder + "/rental.db");
         break;
     case Spoilt::StoreWithoutTable:
-        alterStoreFile(folder + "/rental.db", "DROP TABLE sbpass");
+        onStoreFile(folder + "/rental.db", "DROP TABLE sbpass");
         break;
     case Spoilt::NameOutsideFolder:
-        writeFile(folder + "/aa/aa/aa/escaped.ini", "outside");
+        writeFile(folder + "/zz/zz/zz/escaped.ini", "outside");
         break;
     case Spoilt::FileCannotBePlaced:
         writeFile(folder + "/sub/inner.ini", "under a name that is a file here");
@@ -94,7 +103,7 @@ QString spoiltArchive(Spoilt how, const QTemporaryDir &work, const QString &othe
     // Names are stored unencrypted and outside the checksums, so a same-length name can be
     // swapped in place.
     if (how == Spoilt::NameOutsideFolder)
-        bytes.replace("aa/aa/aa/escaped.ini", "../../../escaped.ini");
+        bytes.replace("zz/zz/zz/escaped.ini", "../../../escaped.ini");
     writeFile(archive, bytes);
     return archive;
 }
@@ -188,7 +197,7 @@ class RestoreTest : public QObject {
         TempStore other;
         QTemporaryDir work;
         const QString folder = stageArchiveFolder(work, other.db().filePath());
-        QVERIFY(alterStoreFile(folder + "/rental.db", "ALTER TABLE sp2 DROP COLUMN bz"));
+        QVERIFY(onStoreFile(folder + "/rental.db", "ALTER TABLE sp2 DROP COLUMN bz").isValid());
         QVERIFY(zipWith7z(folder, work.filePath("older.zip"), "qmzipguard"));
 
         TempStore temp;
@@ -196,6 +205,23 @@ class RestoreTest : public QObject {
             backup::restoreBackup(temp.db(), work.filePath("older.zip"), false);
         QVERIFY2(result.ok, qPrintable(result.reason));
         QVERIFY(temp.db().columns("sp2").contains("bz"));
+    }
+
+    // A journal beside the live store would be taken for an unfinished write of it.
+    void storeJournalInArchiveIsLeftOut() {
+        TempStore other;
+        other.db().exec("INSERT INTO sp1 (namea) VALUES (?)", {QStringLiteral("扣件")});
+        QTemporaryDir work;
+        const QString folder = stageArchiveFolder(work, other.db().filePath());
+        QVERIFY(writeFile(folder + "/rental.db-journal", "not this store's journal"));
+        QVERIFY(zipWith7z(folder, work.filePath("journal.zip"), "qmzipguard"));
+
+        TempStore temp;
+        const backup::Result result =
+            backup::restoreBackup(temp.db(), work.filePath("journal.zip"), false);
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        QVERIFY(!QFileInfo::exists(QDir(temp.dir()).filePath("rental.db-journal")));
+        QCOMPARE(temp.db().scalar("SELECT namea FROM sp1").toString(), QStringLiteral("扣件"));
     }
 
     // The pictures are looked for beside the archive actually chosen, here a copy moved away

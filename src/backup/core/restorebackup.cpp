@@ -10,6 +10,7 @@
 #include "store/upgrade.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <optional>
@@ -19,27 +20,33 @@ namespace {
 
 const QString kStoreName = QString::fromLatin1(store::Database::kFileName);
 
-// The live store's journal files belong to the open connection; one from an archive would be
-// taken for an unfinished write of the restored store.
-bool isStoreJournal(const QString &name) {
-    return name.startsWith(kStoreName + QLatin1Char('-'));
+// A store's journal belongs to the file it was written beside: one from an archive would be
+// replayed into the extracted store before its check, or beside the live store taken for an
+// unfinished write of it. Removes them from the extracted files.
+void dropStoreJournals(const QString &extracted, QStringList &files) {
+    files.removeIf([&](const QString &name) {
+        if (!name.startsWith(kStoreName + QLatin1Char('-')))
+            return false;
+        QFile::remove(QDir(extracted).filePath(name));
+        return true;
+    });
 }
 
-// Puts the checked store and files in place; a failure midway puts the earlier content back.
+// Puts the checked store and the other files in place; a failure midway puts the earlier
+// content back.
 void replaceData(store::Database &db, const QTemporaryDir &staging, const QStringList &files,
                  const std::optional<QString> &stagedPictures) {
-    const QString extracted = staging.filePath(QStringLiteral("archive"));
+    const QDir extracted(staging.filePath(QStringLiteral("archive")));
     const QString previous = staging.filePath(QStringLiteral("previous.db"));
     db.writeSnapshot(previous);
-    db.replaceContentFrom(QDir(extracted).filePath(kStoreName));
+    db.replaceContentFrom(extracted.filePath(kStoreName));
     try {
         FileSwap swap(staging.filePath(QStringLiteral("aside")));
         store::upgradeSchema(db);
-        const QDir from(extracted);
-        const QDir to(db.dataDir());
+        const QDir data(db.dataDir());
         for (const QString &file : files)
-            if (file != kStoreName && !isStoreJournal(file))
-                swap.place(from.filePath(file), to.filePath(file));
+            if (file != kStoreName)
+                swap.place(extracted.filePath(file), data.filePath(file));
         if (stagedPictures)
             placePictures(swap, *stagedPictures, dataPictureFolder(db.dataDir()));
         swap.commit();
@@ -55,8 +62,9 @@ void restore(store::Database &db, const QString &archivePath, bool withPictures)
     QTemporaryDir staging(QDir(db.dataDir()).filePath(QStringLiteral(".restore-XXXXXX")));
     if (!staging.isValid())
         throw Failure(QStringLiteral("无法建立临时文件夹: %1").arg(staging.errorString()));
-    const QStringList files =
-        extractArchive(archivePath, staging.filePath(QStringLiteral("archive")));
+    const QString extracted = staging.filePath(QStringLiteral("archive"));
+    QStringList files = extractArchive(archivePath, extracted);
+    dropStoreJournals(extracted, files);
     if (!files.contains(kStoreName))
         throw Failure(QStringLiteral("备份文件中没有数据库 %1").arg(kStoreName));
     std::optional<QString> stagedPictures;
