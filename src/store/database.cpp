@@ -249,13 +249,6 @@ sqlite3 *nativeHandle(QSqlDatabase &db) {
     return *static_cast<sqlite3 *const *>(db.driver()->handle().constData());
 }
 
-// A whole-store copy inside an open transaction would carry writes that may still be undone,
-// or undo them; the copies wait until the transaction has ended.
-void requireNoTransaction(int depth) {
-    if (depth > 0)
-        throw Error(QStringLiteral("数据正在写入，不能整体复制或替换"));
-}
-
 // A second connection of its own to a store file, closed when it goes out of scope.
 class FileConnection {
   public:
@@ -319,14 +312,17 @@ void requireIntactStore(const FileConnection &store) {
 } // namespace
 
 void Database::writeSnapshot(const QString &file) {
-    requireNoTransaction(m_depth);
+    // Read through this connection, the copy would carry the open transaction's writes, which
+    // may still be undone.
+    if (m_depth > 0)
+        throw Error(QStringLiteral("数据正在写入，不能备份"));
     QFile::remove(file);
     const FileConnection snapshot(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     copyStore(snapshot.handle(), nativeHandle(m_db));
 }
 
+// SQLite itself refuses to copy into a store with an open transaction.
 void Database::replaceContentFrom(const QString &source) {
-    requireNoTransaction(m_depth);
     const FileConnection replacement(source, SQLITE_OPEN_READONLY);
     requireIntactStore(replacement);
     copyStore(nativeHandle(m_db), replacement.handle());

@@ -69,7 +69,8 @@ class Database {
     void writeSnapshot(const QString &file);
     // Replaces the whole content of the store by that of the store file `source`, all or
     // nothing, while this connection stays open. `source` must pass SQLite's integrity check
-    // and hold every table of the program; otherwise nothing changes.
+    // and hold every table of the program; otherwise, or inside a transaction, nothing
+    // changes.
     void replaceContentFrom(const QString &source);
 
   private:

@@ -192,6 +192,26 @@ class RestoreTest : public QObject {
         QVERIFY(!QFileInfo::exists(data.filePath("../escaped.ini")));
     }
 
+    // Neither copy may mix with writes that are not yet the data.
+    void storeCopiesWaitForAnOpenTransaction() {
+        TempStore temp;
+        auto &db = temp.db();
+        QTemporaryDir out;
+        QVERIFY(backup::makeBackup(db, out.filePath("nightly"), false, neverRetry).ok);
+        const Files archiveFolder = filesUnder(out.path());
+        {
+            store::Transaction transaction(db);
+            db.exec("INSERT INTO sp1 (namea) VALUES (?)", {QStringLiteral("未提交")});
+            QCOMPARE(backup::makeBackup(db, out.filePath("nightly"), false, neverRetry).message,
+                     QStringLiteral("数据备份失败！"));
+            QCOMPARE(backup::restoreBackup(db, out.filePath("nightly.zip"), false).message,
+                     QStringLiteral("数据恢复失败！"));
+            QCOMPARE(db.scalar("SELECT count(*) FROM sp1").toInt(), 1);
+        }
+        QCOMPARE(db.scalar("SELECT count(*) FROM sp1").toInt(), 0);
+        QCOMPARE(filesUnder(out.path()), archiveFolder);
+    }
+
     // An archive from before a column was added brings that column along after the restore.
     void olderStoreGainsTheCurrentColumns() {
         TempStore other;
