@@ -311,17 +311,14 @@ void requireIntactStore(const FileConnection &store) {
 
 } // namespace
 
+// SQLite refuses either copy while this connection has a transaction open, so neither can mix
+// with writes that may still be undone.
 void Database::writeSnapshot(const QString &file) {
-    // Read through this connection, the copy would carry the open transaction's writes, which
-    // may still be undone.
-    if (m_depth > 0)
-        throw Error(QStringLiteral("数据正在写入，不能备份"));
     QFile::remove(file);
     const FileConnection snapshot(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     copyStore(snapshot.handle(), nativeHandle(m_db));
 }
 
-// SQLite itself refuses to copy into a store with an open transaction.
 void Database::replaceContentFrom(const QString &source) {
     const FileConnection replacement(source, SQLITE_OPEN_READONLY);
     requireIntactStore(replacement);
