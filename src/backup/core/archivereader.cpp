@@ -47,18 +47,15 @@ void extractEntry(zip_t *archive, zip_uint64_t index, const QString &path, const
     while ((read = zip_fread(entry, buffer.data(), zip_uint64_t(buffer.size()))) > 0)
         if (out.write(buffer.constData(), read) != read)
             break;
-    // The stored time is set once every byte is out of Qt's buffer, before closing, since
-    // Qt sets times only on an open file.
-    const bool flushed = read == 0 && out.flush();
-    if (flushed && (stat.valid & ZIP_STAT_MTIME))
-        out.setFileTime(QDateTime::fromSecsSinceEpoch(stat.mtime),
-                        QFileDevice::FileModificationTime);
-    out.close();
     // A wrong password that slips past the check byte shows as a checksum error here.
     if (read < 0)
         throw Failure(zipFailure(path, QString::fromUtf8(zip_file_strerror(entry))));
-    if (!flushed || out.error() != QFileDevice::NoError)
+    if (read > 0 || !out.flush())
         throw Failure(QStringLiteral("无法写入 %1: %2").arg(target, out.errorString()));
+    // Qt sets a file's time only while it is open; every byte is out of its buffer by now.
+    if (stat.valid & ZIP_STAT_MTIME)
+        out.setFileTime(QDateTime::fromSecsSinceEpoch(stat.mtime),
+                        QFileDevice::FileModificationTime);
 }
 
 } // namespace
