@@ -68,44 +68,48 @@ QString stageArchiveFolder(const QTemporaryDir &work, const QString &storeFile) 
 }
 
 // Builds the spoilt archive in `work` with 7-Zip, from a store that differs from the one
-// restored into; returns its path.
+// restored into; returns its path, or nothing when it could not be built.
 QString spoiltArchive(Spoilt how, const QTemporaryDir &work, const QString &otherStore) {
     const QString folder = stageArchiveFolder(work, otherStore);
     const QString archive = work.filePath("spoilt.zip");
+    const QString store = folder + "/rental.db";
     QString password = "qmzipguard";
+    bool prepared = QFileInfo::exists(store);
     switch (how) {
     case Spoilt::WrongPassword:
         password = "qmzipguarx";
         break;
     case Spoilt::NoStore:
-        QFile::remove(folder + "/rental.db");
+        prepared = QFile::remove(store);
         break;
     case Spoilt::DamagedStore:
-        damageStoreFile(folder + "/rental.db");
+        prepared = damageStoreFile(store);
         break;
     case Spoilt::StoreWithoutTable:
-        onStoreFile(folder + "/rental.db", "DROP TABLE sbpass");
+        prepared = onStoreFile(store, "DROP TABLE sbpass").isValid();
         break;
     case Spoilt::NameOutsideFolder:
-        writeFile(folder + "/zz/zz/zz/escaped.ini", "outside");
+        prepared = writeFile(folder + "/zz/zz/zz/escaped.ini", "outside");
         break;
     case Spoilt::FileCannotBePlaced:
-        writeFile(folder + "/sub/inner.ini", "under a name that is a file here");
+        prepared = writeFile(folder + "/sub/inner.ini", "under a name that is a file here");
         break;
     case Spoilt::CutShort:
     case Spoilt::NoPicturesBeside:
         break;
     }
-    zipWith7z(folder, archive, password);
+    if (!prepared || !zipWith7z(folder, archive, password))
+        return {};
     QByteArray bytes = readFile(archive);
     if (how == Spoilt::CutShort)
         bytes.truncate(bytes.size() / 2);
     // Names are stored unencrypted and outside the checksums, so a same-length name can be
     // swapped in place.
-    if (how == Spoilt::NameOutsideFolder)
-        bytes.replace("zz/zz/zz/escaped.ini", "../../../escaped.ini");
-    writeFile(archive, bytes);
-    return archive;
+    if (how == Spoilt::NameOutsideFolder &&
+        bytes.count("zz/zz/zz/escaped.ini") != 2) // local header and central directory
+        return {};
+    bytes.replace("zz/zz/zz/escaped.ini", "../../../escaped.ini");
+    return writeFile(archive, bytes) ? archive : QString();
 }
 
 } // namespace
@@ -168,6 +172,7 @@ class RestoreTest : public QObject {
         other.db().exec("INSERT INTO sp1 (namea) VALUES (?)", {QStringLiteral("扣件")});
         QTemporaryDir work;
         const QString archive = spoiltArchive(how, work, other.db().filePath());
+        QVERIFY(!archive.isEmpty());
 
         TempStore temp;
         const QDir data(temp.dir());
