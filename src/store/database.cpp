@@ -3,6 +3,7 @@
 #include "store/defaults.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -240,6 +241,88 @@ QDate toDate(const QVariant &value) {
 
 double toNumber(const QVariant &value) {
     return value.isNull() ? 0.0 : value.toDouble();
+}
+
+namespace {
+
+sqlite3 *nativeHandle(QSqlDatabase &db) {
+    return *static_cast<sqlite3 *const *>(db.driver()->handle().constData());
+}
+
+// A second connection of its own to a store file, closed when it goes out of scope.
+class FileConnection {
+  public:
+    FileConnection(const QString &file, int flags) {
+        const int opened = sqlite3_open_v2(file.toUtf8().constData(), &m_handle, flags, nullptr);
+        if (opened != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(m_handle));
+            sqlite3_close(m_handle);
+            throw Error(message);
+        }
+    }
+    ~FileConnection() { sqlite3_close(m_handle); }
+    FileConnection(const FileConnection &) = delete;
+    FileConnection &operator=(const FileConnection &) = delete;
+    sqlite3 *handle() const { return m_handle; }
+
+    // The first column of every row of a statement without parameters.
+    QStringList texts(const char *sql) const {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_handle, sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw Error(QString::fromUtf8(sqlite3_errmsg(m_handle)));
+        QStringList result;
+        int stepped = SQLITE_ROW;
+        while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
+            result << QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        if (stepped != SQLITE_DONE)
+            throw Error(QString::fromUtf8(sqlite3_errmsg(m_handle)));
+        return result;
+    }
+
+  private:
+    sqlite3 *m_handle = nullptr;
+};
+
+// Copies every page of one store into another in a single write transaction of the
+// destination, so the destination holds either all of the source or what it held before.
+void copyStore(sqlite3 *destination, sqlite3 *source) {
+    sqlite3_backup *backup = sqlite3_backup_init(destination, "main", source, "main");
+    if (!backup)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(destination)));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE)
+        throw Error(QString::fromUtf8(sqlite3_errstr(stepped)));
+    if (finished != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errstr(finished)));
+}
+
+void requireIntactStore(const FileConnection &store) {
+    const QStringList problems = store.texts("PRAGMA integrity_check");
+    if (problems != QStringList{QStringLiteral("ok")})
+        throw Error(QStringLiteral("数据库文件已损坏: %1").arg(problems.value(0)));
+    const QStringList present = store.texts("SELECT name FROM sqlite_master WHERE type='table'");
+    for (const Table &table : schema::tables())
+        if (!present.contains(table.name, Qt::CaseInsensitive))
+            throw Error(QStringLiteral("数据库文件中没有表 %1").arg(table.name));
+}
+
+} // namespace
+
+// SQLite refuses either copy while this connection has a transaction open, so neither can mix
+// with writes that may still be undone.
+void Database::writeSnapshot(const QString &file) {
+    QFile::remove(file);
+    const FileConnection snapshot(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    copyStore(snapshot.handle(), nativeHandle(m_db));
+}
+
+void Database::replaceContentFrom(const QString &source) {
+    const FileConnection replacement(source, SQLITE_OPEN_READONLY);
+    requireIntactStore(replacement);
+    copyStore(nativeHandle(m_db), replacement.handle());
 }
 
 } // namespace store

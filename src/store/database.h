@@ -64,6 +64,15 @@ class Database {
 
     QSqlDatabase &connection() { return m_db; }
 
+    // Writes a consistent copy of the whole store to `file`, replacing it. Refused inside a
+    // transaction, whose writes are not yet the data.
+    void writeSnapshot(const QString &file);
+    // Replaces the whole content of the store by that of the store file `source`, all or
+    // nothing, while this connection stays open. `source` must pass SQLite's integrity check
+    // and hold every table of the program; otherwise, or inside a transaction, nothing
+    // changes.
+    void replaceContentFrom(const QString &source);
+
   private:
     void createMissingTables();
     QString m_dataDir;

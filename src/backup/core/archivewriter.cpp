@@ -1,0 +1,56 @@
+#include "backup/core/archivewriter.h"
+
+#include "backup/core/archivecomment.h"
+#include "backup/core/archiveformat.h"
+#include "backup/core/failure.h"
+#include "backup/core/ziperror.h"
+
+#include <QFile>
+#include <zip.h>
+
+namespace backup {
+namespace {
+
+[[noreturn]] void failWith(zip_t *archive, const QString &path) {
+    const QString reason = QStringLiteral("无法写入压缩文件 %1: %2")
+                               .arg(path, QString::fromUtf8(zip_strerror(archive)));
+    zip_discard(archive);
+    throw Failure(reason);
+}
+
+// The entry takes its time from the file itself: libzip 1.7 derives the encryption header
+// from the time, and setting another one afterwards makes the password fail.
+void addEntry(zip_t *archive, const ArchiveEntry &entry, const QString &path) {
+    zip_source_t *source =
+        zip_source_file(archive, QFile::encodeName(entry.sourcePath).constData(), 0, -1);
+    if (!source)
+        failWith(archive, path);
+    const zip_int64_t index =
+        zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        failWith(archive, path);
+    }
+    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) < 0 ||
+        zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
+                                kArchivePassword) < 0)
+        failWith(archive, path);
+}
+
+} // namespace
+
+void writeArchive(const QString &path, const QList<ArchiveEntry> &entries) {
+    int error = 0;
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        throw Failure(QStringLiteral("无法创建压缩文件 %1: %2").arg(path, zipErrorText(error)));
+    for (const ArchiveEntry &entry : entries)
+        addEntry(archive, entry, path);
+    // The files are read and compressed only now.
+    if (zip_close(archive) < 0)
+        failWith(archive, path);
+    appendArchiveComment(path, kArchiveComment);
+}
+
+} // namespace backup

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace store {
+class Database;
+}
+
+namespace backup {
+
+// Packs the store, freeing the space of deleted rows. Packing needs the store to itself; while
+// it cannot have it, `askRetry` is asked (the window puts kPackRetryQuestion): true tries
+// again, false gives up. Returns whether the store was packed.
+bool packStore(store::Database &db, const std::function<bool()> &askRetry);
+
+} // namespace backup
