@@ -3,7 +3,6 @@
 #include "backup/core/packing.h"
 #include "backupfixture.h"
 #include "fixtures/tempstore.h"
-#include "fixtures/testapp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -233,5 +232,5 @@ class ArchiveTest : public QObject {
     }
 };
 
-RENTAL_TEST_MAIN(ArchiveTest)
+QTEST_GUILESS_MAIN(ArchiveTest)
 #include "tst_archive.moc"

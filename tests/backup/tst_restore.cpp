@@ -3,7 +3,6 @@
 #include "backup/core/restorebackup.h"
 #include "backupfixture.h"
 #include "fixtures/tempstore.h"
-#include "fixtures/testapp.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,5 +293,5 @@ class RestoreTest : public QObject {
     }
 };
 
-RENTAL_TEST_MAIN(RestoreTest)
+QTEST_GUILESS_MAIN(RestoreTest)
 #include "tst_restore.moc"
