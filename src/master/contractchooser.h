@@ -1,0 +1,62 @@
+#pragma once
+
+#include "master/core/contract.h"
+
+#include <QDialog>
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace store {
+class Database;
+class ResultSet;
+} // namespace store
+
+namespace master {
+
+// The chooser every contract-bound screen opens from: the open contracts (customer and number),
+// a search, 确定(&Y) (or a double click) and 退出(&X). It comes back with all open contracts, the
+// last one current, whenever the screen it opened closes. A chooser supplies what confirming a
+// contract does, and may add controls of its own to extraControls().
+class ContractChooser : public QDialog {
+    Q_OBJECT
+  public:
+    struct Texts {
+        QString name;       // objectName of the window
+        QString caption;    // caption and header
+        QString noContract; // the message when 确定 finds no contract listed
+    };
+
+  protected:
+    ContractChooser(store::Database &db, const Texts &texts, QWidget *parent);
+
+    // What 确定(&Y) does with the current contract; the list is reloaded afterwards.
+    virtual void confirm(const Contract &contract) = 0;
+    // The current contract changed (also by a reload); nothing by default.
+    virtual void contractChanged(const Contract &contract);
+
+    // Lists all open contracts again, the last one current, and puts the focus in the search;
+    // a chooser calls it once its own controls are built.
+    void reload();
+    Contract current() const;
+    bool hasContracts() const;
+    // Room to the right of the list for a chooser's own controls.
+    QGridLayout *extraControls() const { return m_extra; }
+    QTableView *grid() const { return m_grid; }
+
+    store::Database &m_db;
+
+  private:
+    void search(const QString &text);
+    void ok();
+
+    Texts m_texts;
+    store::ResultSet *m_rows;
+    QTableView *m_grid;
+    QLineEdit *m_search;
+    QGridLayout *m_extra;
+};
+
+} // namespace master
