@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -14,11 +15,18 @@
 namespace store {
 namespace {
 
-Database *g_current = nullptr;
-
 QString describe(const QSqlError &error) {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.trimmed();
+}
+
+// Created before SQLite opens it, so the store (and the journal SQLite gives the same mode)
+// is never readable by other users of the machine, not even for a moment.
+void createOwnerOnlyFile(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw Error(file.errorString(), QFileInfo(path).absolutePath());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace
@@ -30,35 +38,67 @@ QString identifier(const QString &name) {
     return name;
 }
 
-Database::Database(const QString &dataDir)
+Database::Database(const QString &dataDir, Mode mode)
     : m_dataDir(QDir(dataDir).absolutePath()),
       m_connectionName(QStringLiteral("rental-") +
                        QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    QDir().mkpath(m_dataDir);
+    const bool existed = QFileInfo::exists(filePath());
+    if (!existed && mode == Mode::ReadOnly)
+        throw Error(QStringLiteral("数据文件夹 %1 中没有数据库文件 %2。")
+                        .arg(QDir::toNativeSeparators(m_dataDir), QLatin1String(kFileName)),
+                    m_dataDir, Error::Kind::Unusable);
+    if (!existed)
+        createOwnerOnlyFile(filePath());
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(filePath());
+    if (mode == Mode::ReadOnly)
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!m_db.open())
-        throw Error(describe(m_db.lastError()));
-    createMissingTables();
+        fail(describe(m_db.lastError()));
+    if (existed)
+        checkUsable();
+    if (mode == Mode::Open)
+        createMissingTables();
 }
 
 Database::~Database() {
-    if (g_current == this)
-        g_current = nullptr;
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-Database &Database::current() {
-    Q_ASSERT(g_current);
-    return *g_current;
+void Database::fail(const QString &sqliteText) const {
+    throw Error(sqliteText, m_dataDir);
 }
 
-void Database::setCurrent(Database *db) {
-    g_current = db;
+// An existing file is the user's data: whatever is wrong with it is said, and nothing in it is
+// created or changed.
+void Database::checkUsable() {
+    const auto refuse = [this](const QString &what) {
+        throw Error(QStringLiteral("数据库文件 %1 %2，程序无法使用。请从备份恢复数据，或用 "
+                                   "rental --data-dir \"%3\" check 检查。")
+                        .arg(QDir::toNativeSeparators(filePath()), what,
+                             QDir::toNativeSeparators(m_dataDir)),
+                    m_dataDir, Error::Kind::Unusable);
+    };
+    if (QFileInfo(filePath()).size() == 0)
+        refuse(QStringLiteral("是空文件"));
+    QStringList present;
+    try {
+        for (const Row &row :
+             rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+            present << row.value(0).toString();
+    } catch (const Error &error) {
+        refuse(QStringLiteral("不是本程序的数据库（%1）").arg(error.message()));
+    }
+    QStringList missing;
+    for (const Table &table : schema::tables())
+        if (!schema::workTables.contains(table.name) &&
+            !present.contains(table.name, Qt::CaseInsensitive))
+            missing << table.name;
+    if (!missing.isEmpty())
+        refuse(QStringLiteral("缺少数据表 %1").arg(missing.join(QStringLiteral("、"))));
 }
-
 QString Database::filePath() const {
     return QDir(m_dataDir).filePath(QString::fromLatin1(kFileName));
 }
@@ -67,11 +107,11 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &binds) {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw Error(describe(query.lastError()));
+        fail(describe(query.lastError()));
     for (const QVariant &value : binds)
         query.addBindValue(value);
     if (!query.exec())
-        throw Error(describe(query.lastError()));
+        fail(describe(query.lastError()));
     return query;
 }
 
@@ -102,11 +142,11 @@ void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPer
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) !=
         SQLITE_OK)
-        throw Error(QString::fromUtf8(sqlite3_errmsg(handle)));
-    const auto fail = [&] {
+        fail(QString::fromUtf8(sqlite3_errmsg(handle)));
+    const auto stepFailed = [&] {
         const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_finalize(statement);
-        throw Error(message);
+        fail(message);
     };
     for (const QVariantList &binds : bindsPerRow) {
         for (int i = 0; i < binds.size(); ++i) {
@@ -124,10 +164,10 @@ void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPer
                                        SQLITE_TRANSIENT);
             }
             if (rc != SQLITE_OK)
-                fail();
+                stepFailed();
         }
         if (sqlite3_step(statement) != SQLITE_DONE)
-            fail();
+            stepFailed();
         sqlite3_reset(statement);
     }
     sqlite3_finalize(statement);
@@ -138,7 +178,7 @@ void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPer
 void Database::begin() {
     if (m_depth == 0) {
         if (!m_db.transaction())
-            throw Error(describe(m_db.lastError()));
+            fail(describe(m_db.lastError()));
     } else {
         exec(QStringLiteral("SAVEPOINT s%1").arg(m_depth));
     }
@@ -149,7 +189,7 @@ void Database::commit() {
     Q_ASSERT(m_depth > 0);
     if (m_depth == 1) {
         if (!m_db.commit())
-            throw Error(describe(m_db.lastError()));
+            fail(describe(m_db.lastError()));
     } else {
         exec(QStringLiteral("RELEASE s%1").arg(m_depth - 1));
     }
@@ -161,7 +201,7 @@ void Database::rollback() {
     --m_depth;
     if (m_depth == 0) {
         if (!m_db.rollback())
-            throw Error(describe(m_db.lastError()));
+            fail(describe(m_db.lastError()));
     } else {
         exec(QStringLiteral("ROLLBACK TO s%1").arg(m_depth));
         exec(QStringLiteral("RELEASE s%1").arg(m_depth));

@@ -12,11 +12,24 @@
 
 namespace store {
 
-// A failure of the store; what() carries the store's message, shown by the general error box.
+// A failure of the store. A failed statement carries SQLite's own words and the data folder;
+// a refused value or an unusable store file carries the whole sentence the user reads.
 class Error : public std::runtime_error {
   public:
-    explicit Error(const QString &message) : std::runtime_error(message.toStdString()) {}
+    enum class Kind {
+        Failure,  // a statement failed: SQLite's words
+        BadValue, // a stored value is not what its column holds: the user's sentence
+        Unusable, // the store file cannot be used: the user's sentence
+    };
+    explicit Error(const QString &message, const QString &dataDir = {}, Kind kind = Kind::Failure)
+        : std::runtime_error(message.toStdString()), m_dataDir(dataDir), m_kind(kind) {}
     QString message() const { return QString::fromStdString(what()); }
+    QString dataDir() const { return m_dataDir; }
+    Kind kind() const { return m_kind; }
+
+  private:
+    QString m_dataDir;
+    Kind m_kind;
 };
 
 using Row = QVariantList;
@@ -27,15 +40,19 @@ class Database {
   public:
     static constexpr const char *kFileName = "rental.db";
 
-    // Opens (and, when missing, creates with the installation defaults) the store of a folder.
-    explicit Database(const QString &dataDir);
+    enum class Mode {
+        Open,     // the store of the folder; a missing one is created with the installation
+                  // defaults, only missing work tables are recreated
+        ReadOnly, // an existing store, read only (the check); nothing is created
+    };
+
+    // Opens the store of a folder. A store file that is empty, is not a store or lacks a data
+    // table is refused (Error::Kind::Unusable) and left as it is. A new store file is readable by
+    // its owner only: it holds the passwords.
+    explicit Database(const QString &dataDir, Mode mode = Mode::Open);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
-
-    // The database the program works on; set by whoever opened it (program start, tests).
-    static Database &current();
-    static void setCurrent(Database *db);
 
     QString dataDir() const { return m_dataDir; }
     QString filePath() const;
@@ -74,6 +91,8 @@ class Database {
     void replaceContentFrom(const QString &source);
 
   private:
+    [[noreturn]] void fail(const QString &sqliteText) const;
+    void checkUsable();
     void createMissingTables();
     QString m_dataDir;
     QString m_connectionName;

@@ -2,10 +2,17 @@
 
 #include "store/database.h"
 
+#include <QDir>
+
 namespace common {
 
 QString storeErrorText(const QString &doing, const store::Error &error) {
-    return QStringLiteral("%1时数据库出错：%2").arg(doing, error.message());
+    if (error.kind() != store::Error::Kind::Failure)
+        return error.message();
+    if (error.dataDir().isEmpty())
+        return QStringLiteral("%1时数据库出错：%2").arg(doing, error.message());
+    return QStringLiteral("%1时数据库出错（数据文件夹 %2）：%3")
+        .arg(doing, QDir::toNativeSeparators(error.dataDir()), error.message());
 }
 
 } // namespace common

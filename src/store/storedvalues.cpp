@@ -1,0 +1,116 @@
+#include "store/storedvalues.h"
+
+#include "store/database.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace store {
+namespace {
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2200;
+
+bool isDigits(QStringView text) {
+    for (const QChar c : text)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+QString shown(const QVariant &value) {
+    if (value.isNull())
+        return QStringLiteral("（空）");
+    return QStringLiteral("“%1”").arg(value.toString());
+}
+
+} // namespace
+
+bool readStoredNumber(const QVariant &value, double *number) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        *number = value.toDouble();
+        return std::isfinite(*number);
+    default:
+        if (!value.isNull())
+            return false;
+        *number = 0;
+        return true;
+    }
+}
+
+bool readStoredDate(const QVariant &value, QDate *date) {
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    const QString text = value.toString();
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-' || !isDigits(text.left(4)) ||
+        !isDigits(QStringView(text).mid(5, 2)) || !isDigits(QStringView(text).mid(8, 2)))
+        return false;
+    *date = QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+    return date->isValid() && date->year() >= kFirstYear && date->year() <= kLastYear;
+}
+
+void refuseStoredValue(const Database &db, const Place &place, const QVariant &value,
+                       ValueKind kind) {
+    QStringList where;
+    if (!place.contract.isEmpty())
+        where << QStringLiteral("合同 %1").arg(place.contract);
+    if (!place.material.isEmpty())
+        where << QStringLiteral("材料 %1").arg(place.material);
+    const QString row =
+        QStringLiteral("数据表 %1 第 %2 行%3")
+            .arg(place.table)
+            .arg(place.rowId)
+            .arg(where.isEmpty() ? QString() : QStringLiteral("（%1）").arg(where.join(u'，')));
+    const QString what = kind == ValueKind::Number
+                             ? QStringLiteral("不是有效的数字")
+                             : QStringLiteral("不是有效的日期（应为 1900 至 2200 年间的 "
+                                              "yyyy-MM-dd）");
+    throw Error(
+        QStringLiteral("%1的 %2 值%3%4，无法计算。数据库已被程序以外的方式改动过："
+                       "请从备份恢复数据，或用 rental --data-dir \"%5\" check 查出"
+                       "所有这样的数据。")
+            .arg(row, place.column, shown(value), what, QDir::toNativeSeparators(db.dataDir())),
+        db.dataDir(), Error::Kind::BadValue);
+}
+
+QString badNumberCondition(const QString &column) {
+    const QString c = identifier(column);
+    return QStringLiteral("(typeof(%1) NOT IN ('integer', 'real', 'null')"
+                          " OR abs(%1) > 1.7976931348623157e308)")
+        .arg(c);
+}
+
+QString badDateCondition(const QString &column) {
+    const QString c = identifier(column);
+    return QStringLiteral("(typeof(%1) <> 'text' OR length(%1) <> 10"
+                          " OR date(julianday(%1)) IS NOT %1"
+                          " OR %1 < '%2-01-01' OR %1 > '%3-12-31')")
+        .arg(c)
+        .arg(kFirstYear)
+        .arg(kLastYear);
+}
+
+void requireNumbers(Database &db, const QString &table, const QString &column, const QString &where,
+                    const QVariantList &binds) {
+    const QStringList columns = db.columns(table);
+    const auto has = [&](const char *name) {
+        return columns.contains(QLatin1String(name), Qt::CaseInsensitive) ? QLatin1String(name)
+                                                                          : QLatin1String("NULL");
+    };
+    const QList<Row> bad =
+        db.rows(QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4 WHERE (%5) AND %6 LIMIT 1")
+                    .arg(has("numa"), has("namea"), identifier(column), identifier(table), where,
+                         badNumberCondition(column)),
+                binds);
+    if (bad.isEmpty())
+        return;
+    const Row &row = bad.first();
+    refuseStoredValue(db,
+                      {table, column, row[0].toLongLong(), row[1].toString(), row[2].toString()},
+                      row[3], ValueKind::Number);
+}
+
+} // namespace store

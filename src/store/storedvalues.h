@@ -1,0 +1,45 @@
+#pragma once
+
+// Numbers and dates as they are read from the store. A store edited outside the program may hold
+// text in a number column or an impossible date; a computation refuses such a value, naming it,
+// rather than read it as 0 or as another day.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace store {
+
+class Database;
+
+// Where a stored value was read, so the user can find it.
+struct Place {
+    QString table;
+    QString column;
+    qint64 rowId = -1;
+    QString contract; // numa of the row, where the table has one
+    QString material; // namea of the row, where the table has one
+};
+
+enum class ValueKind { Number, Date };
+
+// A number column's value: null reads as 0. False for text and for a non-finite number.
+bool readStoredNumber(const QVariant &value, double *number);
+// A date column's value: text yyyy-MM-dd of a real day between 1900 and 2200. False otherwise
+// (null included).
+bool readStoredDate(const QVariant &value, QDate *date);
+
+// Throws Error (Kind::BadValue) with the sentence that names the value, its place and what to do.
+[[noreturn]] void refuseStoredValue(const Database &db, const Place &place, const QVariant &value,
+                                    ValueKind kind);
+
+// SQL conditions, true for a row whose column holds what the readers above refuse.
+QString badNumberCondition(const QString &column);
+QString badDateCondition(const QString &column);
+
+// Refuses the first row of `table` matching `where` (SQL of the program, values bound) whose
+// number column holds no readable number.
+void requireNumbers(Database &db, const QString &table, const QString &column, const QString &where,
+                    const QVariantList &binds);
+
+} // namespace store
