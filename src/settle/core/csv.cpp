@@ -5,6 +5,17 @@
 #include <QLocale>
 
 namespace settle {
+namespace {
+
+void writeLine(const QVariantList &values, QTextStream &out) {
+    QStringList fields;
+    fields.reserve(values.size());
+    for (const QVariant &value : values)
+        fields << csvField(value);
+    out << fields.join(u',') << '\n';
+}
+
+} // namespace
 
 QString csvField(const QVariant &value) {
     if (value.isNull())
@@ -20,16 +31,22 @@ QString csvField(const QVariant &value) {
     return text;
 }
 
+void writeCsv(const TableLines &lines, QTextStream &out) {
+    out << lines.columns.join(u',') << '\n';
+    for (const QVariantList &line : lines.lines)
+        writeLine(line, out);
+}
+
 void writeWorkTableCsv(store::Database &db, WorkTable table, QTextStream &out) {
     const QStringList &columns = workColumns();
     out << columns.join(u',') << '\n';
     QSqlQuery query = db.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                   .arg(columns.join(u','), tableName(table)));
+    QVariantList values(columns.size());
     while (query.next()) {
-        QStringList fields;
         for (int i = 0; i < columns.size(); ++i)
-            fields << csvField(query.value(i));
-        out << fields.join(u',') << '\n';
+            values[i] = query.value(i);
+        writeLine(values, out);
     }
 }
 

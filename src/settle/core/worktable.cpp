@@ -1,5 +1,6 @@
 #include "settle/core/worktable.h"
 
+#include "settle/core/tablelines.h"
 #include "store/database.h"
 
 namespace settle {
@@ -42,19 +43,11 @@ const QStringList &workColumns() {
 }
 
 void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows) {
-    const QString name = tableName(table);
-    const QString placeholders = QStringLiteral("?,").repeated(workColumns().size() - 1) + u'?';
-    QList<QVariantList> binds;
-    binds.reserve(rows.size());
+    TableLines lines{tableName(table), workColumns(), {}};
+    lines.lines.reserve(rows.size());
     for (const StatementRow &row : rows)
-        binds.append(workRowValues(row));
-
-    store::Transaction transaction(db);
-    db.emptyTable(name);
-    db.execBatch(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(name, workColumns().join(u','), placeholders),
-                 binds);
-    transaction.commit();
+        lines.lines.append(workRowValues(row));
+    replaceRows(db, lines);
 }
 
 } // namespace settle
