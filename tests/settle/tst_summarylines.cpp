@@ -29,6 +29,7 @@ class TestSummaryLines : public QObject {
     void linedContracts();
     void equalsContractAlone_data();
     void equalsContractAlone();
+    void catalogueLetterCase();
     void storedAndPrinted();
 
   private:
@@ -85,14 +86,14 @@ void TestSummaryLines::values_data() {
 
     const auto D = SummaryKind::Distribution;
     const auto F = SummaryKind::Fees;
-    const MaterialChoice all;
-
-    // 钢管: 01-11 charges the 100 held for 10 days: 1000; 02-10 the 60 held for 30 days: 1800
-    // (after the cut-off date, still counted); the closing interval 02-10..01-31 runs back: 0.
+    const MaterialChoice all; // 钢管: 01-11 charges the 100 held for 10 days at 1: 1000; 02-10 the
+                              // 60 held for 30 days at
+    // 1.5: 2700 (after the cut-off date, still counted); the closing interval 02-10..01-31 runs
+    // back: 0. Its price is the first one shown, 1 (01-01 shows none), not the last, 1.5.
     // 扣件: closing row 200 × 26 days × 0.5 = 2600. 旧料 (750) is no longer in the catalogue.
     // Quantities count the return after the cut-off date too: 钢管 100 - 40 - 10 = 50.
     // Deposits 1000 + 500 + 200 (the 7 under another name belong to someone else); rent paid
-    // 300 + 100. Receivable 5400 - 400 - 1700 + 120 + 45.5 = 3465.5.
+    // 300 + 100. Receivable 6300 - 400 - 1700 + 120 + 45.5 = 4365.5.
     QTest::newRow("distribution: movements on both sides of the cut-off date, method 0")
         << D << 0 << all << "HT01"
         << QVariantMap{{"khm", "甲公司"},
@@ -108,14 +109,14 @@ void TestSummaryLines::values_data() {
                        {"a15", 0},
                        {"b15", 0},
                        {"a20", 150},
-                       {"a21", 5400},
+                       {"a21", 6300},
                        {"a0", 1700},
                        {"a22", 400},
                        {"tem1", "否"},
                        {"tem2", 120},
                        {"tem3", QVariant()},
                        {"tem4", 45.5},
-                       {"a23", 3465.5}};
+                       {"a23", 4365.5}};
     // 钢管 01-01..01-11: 100 × 11 = 1100; 01-12..02-10: 60 × 30 = 1800; 02-11..01-31: 0.
     // 扣件 01-05..01-31: 200 × 27 × 0.5 = 2700. Receivable 5600 - 400 - 1700 + 165.5 = 3665.5.
     QTest::newRow("distribution: movements on both sides of the cut-off date, method 2")
@@ -126,34 +127,41 @@ void TestSummaryLines::values_data() {
     QTest::newRow("distribution: negative receivable")
         << D << 0 << all << "HT03"
         << QVariantMap{{"a3", 10},   {"b3", 2},  {"a20", 20},  {"a21", 200},
-                       {"a0", 1000}, {"a22", 0}, {"a23", -800}};
-    // 扣件 01-20 charges the 30 held for 10 days × 0.5 = 150; the -20 held after bears nothing.
-    QTest::newRow("distribution: returned more than issued")
-        << D << 0 << all << "HT06" << QVariantMap{{"khm", "己\"公司"}, {"a2", -20},  {"b2", 0.5},
-                                                  {"a20", -10},        {"a21", 150}, {"a23", 150}};
+                       {"a0", 1000}, {"a22", 0}, {"a23", -800}}; // 扣件 01-20 charges the 30 held
+                                                                 // for 10 days × 0.5 = 150; the -20
+                                                                 // held after bears nothing.
+    // 模板 1 × 1 day × 1.005 = 1.00499999999999989 is 100.5 cents to 15 digits: 1.01.
+    // Daily rent -20 × 0.5 + 1 × 1.005 = -8.995.
+    QTest::newRow("distribution: returned more than issued; rounding to 15 digits")
+        << D << 0 << all << "HT06"
+        << QVariantMap{{"khm", "己\"公司"}, {"a2", -20},     {"b2", 0.5},     {"a3", 1},
+                       {"b3", 1.005},       {"a20", -8.995}, {"a21", 151.01}, {"a23", 151.01}};
     // 钢管 01-21 charges 20 × 20 days = 400, the closing row 15 × 10 days = 150; the deposit
     // under the new name is the contract's: 550 - 100 = 450.
     QTest::newRow("distribution: customer renamed on the movements, one line by number")
-        << D << 0 << all << "HT05"
-        << QVariantMap{{"khm", "戊公司"}, {"a1", 15},  {"b1", 1},   {"a20", 15},
-                       {"a21", 550},      {"a0", 100}, {"a23", 450}};
-
-    // Every material counts here, 旧料 too: 5400 + 10 × 25 days × 3 = 6150. Deposits: " 银行 "
+        << D << 0 << all << "HT05" << QVariantMap{{"khm", "戊公司"}, {"a1", 15},   {"b1", 1},
+                                                  {"a20", 15},       {"a21", 550}, {"a0", 100},
+                                                  {"a23", 450}}; // Every material counts here, 旧料
+                                                                 // too: 6300 + 10 × 25 days × 3 =
+                                                                 // 7050. Deposits: " 银行 "
     // 500 by bank, "现金" 1000 and the empty type 200 in cash.
-    // 6150 + 120 + 45.5 - 500 - 1200 - 300 - 100 = 4215.5.
+    // 7050 + 120 + 45.5 - 500 - 1200 - 300 - 100 = 5115.5.
     QTest::newRow("fees: padded 银行 is bank, an empty type cash")
         << F << 0 << all << "HT01"
-        << QVariantMap{{"khm", "甲公司"},    {"numa", "HT01"},     {"a1", 6150},
-                       {"a2", 120},          {"a3", 45.5},         {"a4", 500},
-                       {"a5", 1200},         {"a6", 300},          {"a7", 100},
-                       {"a8", 4215.5},       {"a9", "否"},         {"tem1", QVariant()},
-                       {"tem2", QVariant()}, {"tem3", QVariant()}, {"tem4", QVariant()}};
-    // Only 钢管, the first catalogue material: 1000 + 1800; payments and charges of the whole
-    // contract: 2800 + 120 + 45.5 - 500 - 1200 - 300 - 100 = 865.5.
+        << QVariantMap{{"khm", "甲公司"},    {"numa", "HT01"},
+                       {"a1", 7050},         {"a2", 120},
+                       {"a3", 45.5},         {"a4", 500},
+                       {"a5", 1200},         {"a6", 300},
+                       {"a7", 100},          {"a8", 5115.5},
+                       {"a9", "否"},         {"tem1", QVariant()},
+                       {"tem2", QVariant()}, {"tem3", QVariant()},
+                       {"tem4", QVariant()}}; // Only 钢管, the first catalogue material: 1000 +
+                                              // 2700; payments and charges of the whole
+    // contract: 3700 + 120 + 45.5 - 500 - 1200 - 300 - 100 = 1765.5.
     QTest::newRow("fees: 分类材料 with no name picked takes the first material")
         << F << 0 << MaterialChoice{true, {}} << "HT01"
-        << QVariantMap{{"a1", 2800}, {"a4", 500}, {"a5", 1200},
-                       {"a6", 300},  {"a7", 100}, {"a8", 865.5}};
+        << QVariantMap{{"a1", 3700}, {"a4", 500}, {"a5", 1200},
+                       {"a6", 300},  {"a7", 100}, {"a8", 1765.5}}; // HT06's 模板 is left out.
     QTest::newRow("fees: 分类材料 扣件") << F << 0 << MaterialChoice{true, "扣件"} << "HT06"
                                          << QVariantMap{{"a1", 150}, {"a8", 150}};
     QTest::newRow("fees: negative receivable")
@@ -205,7 +213,7 @@ void TestSummaryLines::linedContracts_data() {
     QTest::newRow("fees, 分类材料 with no name picked: 钢管")
         << SummaryKind::Fees << MaterialChoice{true, {}} << QStringList{"HT01", "HT05"};
     QTest::newRow("fees, 分类材料 模板")
-        << SummaryKind::Fees << MaterialChoice{true, "模板"} << QStringList{"HT03"};
+        << SummaryKind::Fees << MaterialChoice{true, "模板"} << QStringList{"HT03", "HT06"};
     QTest::newRow("fees, 分类材料 of a material nobody rented")
         << SummaryKind::Fees << MaterialChoice{true, "方木"} << QStringList{};
 }
@@ -289,6 +297,19 @@ void TestSummaryLines::equalsContractAlone() {
     }
 }
 
+// A movement finds its catalogue material whatever the letter case of its name.
+void TestSummaryLines::catalogueLetterCase() {
+    m_db->exec("INSERT INTO sp1 (namea, dj, kc, numsb) VALUES ('PVC', 1, 0, 4)");
+    m_db->exec("INSERT INTO czb (khm, numa, datea, namea, a1, a4, a6, a8)"
+               " VALUES ('丙公司', 'HT03', '2024-01-21', 'pvc', 4, 0.25, 0, 0)");
+    const TableLines lines = run(SummaryKind::Distribution, Method::LookBack);
+    const qsizetype at = lineOf(lines, "HT03");
+    // Material 5: closing row 4 × 10 days × 0.25 = 10, beside 模板's 200.
+    QCOMPARE(lines.value(at, "a5").toDouble(), 4.0);
+    QCOMPARE(lines.value(at, "b5").toDouble(), 0.25);
+    QCOMPARE(lines.value(at, "a21").toDouble(), 210.0);
+}
+
 // The lines are the table's rows in the order written, which is the order the table is read back
 // in; a command prints them with the table's columns as header.
 void TestSummaryLines::storedAndPrinted() {
@@ -301,13 +322,13 @@ void TestSummaryLines::storedAndPrinted() {
             "khm,numa,a0,b1,b2,b3,b4,b5,b6,b7,b8,b9,b10,b11,b12,b13,b14,b15,a20,a21,a22,a23,tem1,"
             "tem2,tem3,tem4,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,a11,a12,a13,a14,a15"));
     QCOMPARE(csv(distribution).at(1),
-             QString("甲公司,HT01,1700,1,0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,150,5400,"
-                     "400,3465.5,否,120,,45.5,50,200,0,0,0,0,0,0,0,0,0,0,0,0,0"));
+             QString("甲公司,HT01,1700,1,0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,150,6300,"
+                     "400,4365.5,否,120,,45.5,50,200,0,0,0,0,0,0,0,0,0,0,0,0,0"));
     QCOMPARE(csv(fees), (QStringList{"khm,numa,a1,a2,a3,a4,a5,a6,a7,a8,a9,tem1,tem2,tem3,tem4",
-                                     "甲公司,HT01,6150,120,45.5,500,1200,300,100,4215.5,否,,,,",
+                                     "甲公司,HT01,7050,120,45.5,500,1200,300,100,5115.5,否,,,,",
                                      "丙公司,HT03,200,0,0,0,1000,0,0,-800,否,,,,",
                                      "戊公司,HT05,550,0,0,100,0,0,0,450,否,,,,",
-                                     "\"己\"\"公司\",HT06,150,0,0,0,0,0,0,150,否,,,,"}));
+                                     "\"己\"\"公司\",HT06,151.01,0,0,0,0,0,0,151.01,否,,,,"}));
 
     for (const auto &[lines, readBack] :
          {std::pair{distribution, "SELECT * FROM czbhz ORDER BY tem1, numa"},

@@ -95,7 +95,8 @@ void TestSummaryWrites::storeError_data() {
                            << "UPDATE ON sp1 WHEN NEW.namea = '方木'";
 }
 
-// The second run would change HT03's 模板 rows, written before the failing last one.
+// The failing row comes after others were written; the second run would also change HT03's
+// 模板 figures.
 void TestSummaryWrites::storeError() {
     QFETCH(Writer, writer);
     QFETCH(QString, table);
