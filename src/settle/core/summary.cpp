@@ -46,8 +46,10 @@ QHash<QString, QSet<QString>> customerNames(const QList<ListedContract> &contrac
     for (const ListedContract &contract : contracts) {
         QSet<QString> &own = names[contract.number];
         own.insert(contract.customer);
-        for (const Movement &movement : movements.value(contract.number))
-            own.insert(movement.customer);
+        const QList<Movement> &ownMovements = movements.value(contract.number);
+        for (qsizetype i = 0; i < ownMovements.size(); ++i)
+            if (i == 0 || ownMovements[i].customer != ownMovements[i - 1].customer)
+                own.insert(ownMovements[i].customer);
     }
     return names;
 }

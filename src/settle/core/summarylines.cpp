@@ -17,7 +17,17 @@ int materialColumn(const QStringList &catalogue, const QString &material) {
     return -1;
 }
 
+// a1..a15 and b1..b15.
+QStringList numbered(QChar prefix) {
+    QStringList names;
+    for (int k = 1; k <= kMaterialColumns; ++k)
+        names << prefix + QString::number(k);
+    return names;
+}
+
 QVariantHash distributionLine(const ContractFigures &figures) {
+    static const QStringList quantityColumns = numbered(u'a');
+    static const QStringList priceColumns = numbered(u'b');
     std::array<double, kMaterialColumns> held{};
     std::array<double, kMaterialColumns> price{};
     double rent = 0;
@@ -48,8 +58,8 @@ QVariantHash distributionLine(const ContractFigures &figures) {
                       {"a23", rent - paid - deposits + totals.repairs + totals.compensation}};
     double dailyRent = 0;
     for (int k = 0; k < kMaterialColumns; ++k) {
-        line.insert(QStringLiteral("a%1").arg(k + 1), held[k]);
-        line.insert(QStringLiteral("b%1").arg(k + 1), price[k]);
+        line.insert(quantityColumns[k], held[k]);
+        line.insert(priceColumns[k], price[k]);
         dailyRent += held[k] * price[k];
     }
     line.insert(QStringLiteral("a20"), dailyRent);
