@@ -16,6 +16,7 @@ using namespace settle;
 
 Q_DECLARE_METATYPE(SummaryKind)
 Q_DECLARE_METATYPE(MaterialChoice)
+Q_DECLARE_METATYPE(MovementOrder)
 
 class TestSummaryLines : public QObject {
     Q_OBJECT
@@ -30,6 +31,8 @@ class TestSummaryLines : public QObject {
     void equalsContractAlone_data();
     void equalsContractAlone();
     void catalogueLetterCase();
+    void movementOrder_data();
+    void movementOrder();
     void storedAndPrinted();
 
   private:
@@ -308,6 +311,36 @@ void TestSummaryLines::catalogueLetterCase() {
     QCOMPARE(lines.value(at, "a5").toDouble(), 4.0);
     QCOMPARE(lines.value(at, "b5").toDouble(), 0.25);
     QCOMPARE(lines.value(at, "a21").toDouble(), 210.0);
+}
+
+void TestSummaryLines::movementOrder_data() {
+    QTest::addColumn<MovementOrder>("order");
+    QTest::addColumn<QStringList>("expected");
+
+    // HT03 has 模板 +10 on 01-21; then -2 with 3 stop days and +20 are entered for the same day.
+    QTest::newRow("summary: stop days first, then as entered")
+        << MovementOrder::Summary << QStringList{"-2 s3", "10 s0", "20 s0"};
+    QTest::newRow("statement: stop days first, then issues by size")
+        << MovementOrder::Statement << QStringList{"-2 s3", "20 s0", "10 s0"};
+}
+
+// Reading several contracts at once orders each contract's movements as reading it alone does.
+void TestSummaryLines::movementOrder() {
+    QFETCH(MovementOrder, order);
+    QFETCH(QStringList, expected);
+
+    m_db->exec("INSERT INTO czb (khm, numa, datea, namea, a1, a4, a6, a8) VALUES"
+               " ('丙公司', 'HT03', '2024-01-21', '模板', -2, 2, 0, 3),"
+               " ('丙公司', 'HT03', '2024-01-21', '模板', 20, 2, 0, 0)");
+    const auto texts = [](const QList<Movement> &movements) {
+        QStringList result;
+        for (const Movement &m : movements)
+            result << QStringLiteral("%1 s%2").arg(m.quantity).arg(m.stopDays);
+        return result;
+    };
+    QCOMPARE(texts(readMovements(*m_db, "HT03", order)), expected);
+    QCOMPARE(texts(readMovementsOfContracts(*m_db, {"HT01", "HT03"}, order).value("HT03")),
+             expected);
 }
 
 // The lines are the table's rows in the order written, which is the order the table is read back

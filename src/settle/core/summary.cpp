@@ -64,10 +64,6 @@ QVariantList inColumnOrder(const QStringList &columns, const QVariantHash &value
 
 } // namespace
 
-QString summaryTable(SummaryKind kind) {
-    return describe(kind).table;
-}
-
 std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &request,
                                      const Progress &progress) {
     const SummaryDescription &description = describe(request.kind);

@@ -37,8 +37,6 @@ struct SummaryRequest {
 // false abandons the run.
 using Progress = std::function<bool(int done, int total)>;
 
-QString summaryTable(SummaryKind kind);
-
 // Runs a summary over the listed contracts: a contract with a movement on or before the cut-off
 // date (of the chosen material, when the rent is limited to one) gets one line, computed alone
 // with the summary variant of the settlement computation over all its movements. Reads the
