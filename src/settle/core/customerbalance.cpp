@@ -5,6 +5,7 @@
 #include "store/database.h"
 
 #include <QHash>
+#include <cmath>
 
 namespace settle {
 namespace {
@@ -48,7 +49,7 @@ TableLines runCustomerBalance(store::Database &db, const QList<ListedContract> &
             const Flow flow = byContractAndMaterial.value({contract.number, material});
             if (flow.issues == 0)
                 continue; // a contract never issued the material has no row, returns or not
-            balance.lines.append({contract.customer, material, flow.issued, -flow.returned,
+            balance.lines.append({contract.customer, material, flow.issued, std::abs(flow.returned),
                                   flow.issued + flow.returned});
         }
     }
