@@ -1,12 +1,15 @@
-// Times one customer statement of the largest contract of a large synthetic store against the
-// floor: the raw read of that contract's movements in the statement's order.
+// Times, over a large synthetic store, the customer statement of its largest contract against
+// the raw read of that contract's movements in the statement's order, and the summaries of all
+// its open contracts against the raw read of their movements.
 
 #include "common/core/csv.h"
 #include "settle/core/openstatement.h"
 #include "settle/core/statementrun.h"
 #include "settle/core/worktable.h"
 #include "store/database.h"
+#include "summarybench.h"
 #include "syntheticstore.h"
+#include "timing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,21 +22,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
-constexpr double kLimit = 5.0; // a statement may take at most this many times the floor
-
-// Median of several runs, in milliseconds.
-double median(const std::function<void()> &operation) {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        operation();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+constexpr double kLimit = 5.0; // a statement or summary may take at most this many times its floor
 
 // Every value of every movement of the contract, in the statement's order.
 void rawRead(store::Database &db, const QString &contract) {
@@ -70,13 +59,9 @@ int main(int argc, char **argv) {
                .arg(largest)
                .arg(building.elapsed() / 1000.0, 0, 'f', 1);
 
-    const double floor = median([&] { rawRead(db, largest); });
+    const double floor = medianMs([&] { rawRead(db, largest); });
     const auto line = [&](const QString &operation, double ms) {
-        out << QStringLiteral("%1 %2 ms %3x floor\n")
-                   .arg(operation, -44)
-                   .arg(ms, 9, 'f', 2)
-                   .arg(ms / floor, 6, 'f', 2);
-        out.flush();
+        report(out, operation, ms, floor);
     };
     line(QStringLiteral("raw read of the movements (floor)"), floor);
 
@@ -87,7 +72,7 @@ int main(int argc, char **argv) {
          {settle::Method::LookBack, settle::Method::LookBackInclusive, settle::Method::LookAhead}) {
         for (bool dateRange : {false, true}) {
             const settle::StatementRequest request{largest, method, start, cutOff, dateRange, {}};
-            const double ms = median([&] { settle::runStatement(db, request); });
+            const double ms = medianMs([&] { settle::runStatement(db, request); });
             slowest = std::max(slowest, ms / floor);
             line(QStringLiteral("statement, method %1%2")
                      .arg(int(method))
@@ -99,15 +84,22 @@ int main(int argc, char **argv) {
     // The whole command besides: the chooser's checks and price refresh scan the movement
     // table as well, and the rows are written out as CSV.
     const settle::StatementChoice choice{largest, {}, cutOff, false, {}};
-    line(QStringLiteral("whole statement command (checks, prices, CSV)"), median([&] {
+    line(QStringLiteral("whole statement command (checks, prices, CSV)"), medianMs([&] {
              const auto opened = settle::openStatement(db, choice);
              const auto &rows = std::get<settle::OpenedStatement>(opened).result.rows;
              common::csvText(settle::workColumns(), settle::workRows(rows));
          }));
 
-    out << QStringLiteral("slowest statement: %1x floor (limit %2x): %3\n")
-               .arg(slowest, 0, 'f', 2)
-               .arg(kLimit, 0, 'f', 0)
-               .arg(slowest < kLimit ? QStringLiteral("ok") : QStringLiteral("TOO SLOW"));
-    return slowest < kLimit ? 0 : 1;
+    const double slowestSummary = benchmarkSummaries(db, out);
+    const auto verdict = [&](const QString &what, double ratio) {
+        out << QStringLiteral("slowest %1: %2x floor (limit %3x): %4\n")
+                   .arg(what)
+                   .arg(ratio, 0, 'f', 2)
+                   .arg(kLimit, 0, 'f', 0)
+                   .arg(ratio < kLimit ? QStringLiteral("ok") : QStringLiteral("TOO SLOW"));
+        return ratio < kLimit;
+    };
+    const bool statementsOk = verdict(QStringLiteral("statement"), slowest);
+    const bool summariesOk = verdict(QStringLiteral("summary"), slowestSummary);
+    return statementsOk && summariesOk ? 0 : 1;
 }

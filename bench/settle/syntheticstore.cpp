@@ -42,6 +42,26 @@ QList<QVariantList> contractMovements(QRandomGenerator &random, const QString &n
     return rows;
 }
 
+// A contract's deposits and rent payments, by bank and in cash, and now and then a repair fee.
+void addPayments(QRandomGenerator &random, const QString &number, const QString &customer,
+                 int materials, QList<QVariantList> &deposits, QList<QVariantList> &rentPaid,
+                 QList<QVariantList> &repairs) {
+    const auto payment = [&](QList<QVariantList> &rows) {
+        rows.append({customer, number, store::dateValue(kFirstDay.addDays(random.bounded(1500))),
+                     random.bounded(3) == 0 ? QStringLiteral("银行") : QStringLiteral("现金"),
+                     100.0 * (1 + random.bounded(50))});
+    };
+    payment(deposits);
+    payment(deposits);
+    for (int i = 0; i < 3; ++i)
+        payment(rentPaid);
+    if (random.bounded(5) == 0) {
+        const double quantity = 1 + random.bounded(10);
+        repairs.append({customer, number, materialName(random.bounded(materials)),
+                        QStringLiteral("维修"), quantity, 30.0, quantity * 30});
+    }
+}
+
 } // namespace
 
 QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape) {
@@ -58,6 +78,11 @@ QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape) {
 
     QList<QVariantList> contracts;
     QList<QVariantList> movements;
+    // Payments draw from a generator of their own, so the movements stay those of earlier stores.
+    QRandomGenerator paymentRandom(20240102);
+    QList<QVariantList> deposits;
+    QList<QVariantList> rentPaid;
+    QList<QVariantList> repairs;
     const int others = shape.movements - shape.largestContract;
     for (int i = 0; i < shape.contracts; ++i) {
         const QString number = contractNumber(i);
@@ -67,6 +92,7 @@ QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape) {
             i == 0 ? shape.largestContract
                    : others / (shape.contracts - 1) + (i <= others % (shape.contracts - 1) ? 1 : 0);
         movements += contractMovements(random, number, customer, count, shape.materials);
+        addPayments(paymentRandom, number, customer, shape.materials, deposits, rentPaid, repairs);
     }
     db.execBatch(QStringLiteral("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2, bz)"
                                 " VALUES (?, ?, '否', ?, '2024-12-31', '其它', 0, '')"),
@@ -76,6 +102,14 @@ QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape) {
             "INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10)"
             " VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?, 0, 0)"),
         movements);
+    for (const auto &[table, rows] : {std::pair{"sp3", &deposits}, std::pair{"sp4", &rentPaid}})
+        db.execBatch(
+            QStringLiteral("INSERT INTO %1 (khm, numa, datea, lx, a1) VALUES (?, ?, ?, ?, ?)")
+                .arg(QLatin1String(table)),
+            *rows);
+    db.execBatch(QStringLiteral("INSERT INTO czb1 (khm, numa, namea, a1, a2, a3, a4)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 repairs);
     transaction.commit();
     return contractNumber(0);
 }

@@ -7,7 +7,8 @@ class Database;
 }
 
 // The size of a synthetic store: open contracts with issues, returns and stop days of the
-// catalogue's materials. The first contract is the largest.
+// catalogue's materials, deposits and rent payments by bank and in cash, a few repair fees. The
+// first contract is the largest.
 struct SyntheticShape {
     int contracts = 1000;
     int materials = 15;

@@ -237,6 +237,9 @@ void TestMethods::rounding_data() {
     QTest::newRow("1.005 by 15 significant digits") << 1.005 << true << 1.01;
     QTest::newRow("0.575 to cents") << 0.575 << false << 0.57;
     QTest::newRow("0.575 by 15 significant digits") << 0.575 << true << 0.58;
+    QTest::newRow("0.285 by 15 significant digits") << 0.285 << true << 0.29;
+    QTest::newRow("far from half a cent, 15 digits") << 1234.5651 << true << 1234.57;
+    QTest::newRow("below half a cent, 15 digits") << 12.3449 << true << 12.34;
     QTest::newRow("exact half rounds up") << 0.125 << false << 0.13;
     QTest::newRow("below half a cent") << 0.004 << false << 0.0;
     QTest::newRow("negative becomes 0") << -1.005 << false << 0.0;

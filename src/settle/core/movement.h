@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace store {
 class Database;
@@ -30,5 +32,10 @@ enum class MovementOrder { Statement, Summary };
 // customer name or date, in one read.
 QList<Movement> readMovements(store::Database &db, const QString &contract, MovementOrder order,
                               const QString &material = {});
+
+// Every movement of each of these contracts in one read, by contract number; each contract's
+// movements come as readMovements gives them. A contract without movements has no entry.
+QHash<QString, QList<Movement>>
+readMovementsOfContracts(store::Database &db, const QStringList &contracts, MovementOrder order);
 
 } // namespace settle

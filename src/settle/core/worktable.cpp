@@ -1,5 +1,6 @@
 #include "settle/core/worktable.h"
 
+#include "settle/core/tablelines.h"
 #include "store/database.h"
 
 namespace settle {
@@ -50,14 +51,7 @@ const QStringList &workColumns() {
 }
 
 void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows) {
-    const QString name = tableName(table);
-    const QString placeholders = QStringLiteral("?,").repeated(workColumns().size() - 1) + u'?';
-    store::Transaction transaction(db);
-    db.emptyTable(name);
-    db.execBatch(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(name, workColumns().join(u','), placeholders),
-                 workRows(rows));
-    transaction.commit();
+    replaceRows(db, {tableName(table), workColumns(), workRows(rows)});
 }
 
 } // namespace settle

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "settle/core/contractlist.h"
+#include "settle/core/tablelines.h"
+
+namespace store {
+class Database;
+}
+
+namespace settle {
+
+// 排序方式 of the customer-balance list.
+enum class BalanceOrder {
+    Customer, // 客户名称
+    Material, // 材料名称: each material's rows together, as its printed subtotals need
+};
+
+// 客户租赁材料结余数据查询: one row per listed contract and catalogue material that was issued to
+// it, materials in catalogue order and within each the contracts in list order: khm the
+// contract's customer, namea, a1 issued, a2 returned (as a positive number), a3 held = a1 - a2.
+// Replaces the rows of czbtem by them in one transaction and returns them in that order.
+TableLines runCustomerBalance(store::Database &db, const QList<ListedContract> &contracts);
+
+// The list as the window shows it: sorted by customer or by material, rows of the same customer
+// or material in the order they were built.
+TableLines readCustomerBalance(store::Database &db, BalanceOrder order);
+
+} // namespace settle

@@ -1,0 +1,36 @@
+#include "settle/core/stock.h"
+
+#include "master/core/contract.h"
+#include "settle/core/contractlist.h"
+#include "store/database.h"
+
+#include <QHash>
+
+namespace settle {
+
+TableLines runStockStatistics(store::Database &db) {
+    QHash<QString, double> onRent;
+    QSqlQuery sums = db.exec(QStringLiteral("SELECT namea, total(a1) FROM czb"
+                                            " WHERE numa IN (SELECT numa FROM sp2 WHERE jz = ?)"
+                                            " GROUP BY namea"),
+                             {master::kOpen});
+    while (sums.next())
+        onRent.insert(sums.value(0).toString(), sums.value(1).toDouble());
+
+    TableLines stock{QStringLiteral("sp1"), {"namea", "kc", "kc1", "nowkc"}, {}};
+    QList<QVariantList> updates;
+    for (const store::Row &material :
+         db.rows(QStringLiteral("SELECT rowid, namea, kc FROM sp1 ORDER BY rowid"))) {
+        const double opening = store::toNumber(material[2]);
+        const double rented = onRent.value(material[1].toString());
+        stock.lines.append({material[1], opening, rented, opening - rented});
+        updates.append({opening, rented, opening - rented, material[0]});
+    }
+    store::Transaction transaction(db);
+    db.execBatch(QStringLiteral("UPDATE sp1 SET kc = ?, kc1 = ?, nowkc = ? WHERE rowid = ?"),
+                 updates);
+    transaction.commit();
+    return stock;
+}
+
+} // namespace settle
