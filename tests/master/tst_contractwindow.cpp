@@ -9,6 +9,7 @@
 #include "print/previewview.h"
 #include "print/previewwindow.h"
 #include "print/printers.h"
+#include "settle/core/openstatement.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -172,7 +173,7 @@ class ContractWindowTest : public QObject {
         w.edit->click();
         w.customer->setText("华建集团");
         w.edit->click();
-        QVERIFY(messages->shown.isEmpty());
+        QCOMPARE(messages->shown, QStringList{"客户“华建”的另外 1 个合同也已改为“华建集团”。"});
         for (const QString &table : kDependents) {
             QCOMPARE(count(db, "SELECT count(*) FROM " + table + " WHERE khm='华建集团'"),
                      table == "czb" ? 4 : 2);
@@ -180,7 +181,50 @@ class ContractWindowTest : public QObject {
                      table == "czb" ? 2 : 1);
         }
         QCOMPARE(db.rows("SELECT khm FROM sp2 ORDER BY rowid"),
-                 (QList<store::Row>{{"华建集团"}, {"华建"}, {"远大"}}));
+                 (QList<store::Row>{{"华建集团"}, {"华建集团"}, {"远大"}}));
+    }
+
+    // Two open contracts of one customer: renamed through one of them, both still settle, and
+    // their statements are the same as before apart from the name.
+    void renamedCustomerStillSettles() {
+        TempStore temp;
+        auto &db = temp.db();
+        db.exec("INSERT INTO sp1 (namea, dj, numsb) VALUES ('钢管', 0.5, 2)");
+        db.exec("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2) VALUES "
+                "('华建', 'C1', '否', '2024-01-01', '2024-12-31', '其它', 0),"
+                "('华建', 'C3', '否', '2024-01-01', '2024-12-31', '其它', 0)");
+        for (const char *numa : {"C1", "C3"})
+            for (const auto &[date, quantity] :
+                 {std::pair{"2024-03-05", 10.0}, std::pair{"2024-05-20", -4.0}})
+                db.exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8,"
+                        " a9, a10) VALUES ('华建', ?, ?, '钢管', ?, ?, 0, 0.5, 0, 0, 0, 0, 0, 0)",
+                        {numa, date, quantity, quantity});
+        const auto statement = [&](const char *numa) {
+            const auto opened =
+                settle::openStatement(db, {numa, {}, QDate(2024, 6, 30), false, std::nullopt});
+            if (!std::holds_alternative<settle::OpenedStatement>(opened))
+                return QStringList{std::get<QString>(opened)};
+            QStringList rows;
+            for (const settle::StatementRow &row :
+                 std::get<settle::OpenedStatement>(opened).result.rows)
+                rows << QStringLiteral("%1 %2 %3 %4")
+                            .arg(row.material, row.date.toString(Qt::ISODate))
+                            .arg(row.balance)
+                            .arg(row.rent);
+            return rows;
+        };
+        const QStringList c1 = statement("C1"), c3 = statement("C3");
+        QCOMPARE(c1.size(), 3); // two movements and the closing row
+
+        ScriptedMessagesGuard messages;
+        Window w(db);
+        w.select(0);
+        w.edit->click();
+        w.customer->setText("华建集团");
+        w.edit->click();
+        QCOMPARE(statement("C1"), c1);
+        QCOMPARE(statement("C3"), c3);
+        QCOMPARE(count(db, "SELECT count(*) FROM czbtem WHERE khm = '华建集团'"), 3);
     }
 
     void numberRenameReachesFiveTables() {

@@ -1,12 +1,13 @@
 #include "master/core/contract.h"
 
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 namespace master {
 
 std::optional<Contract> findOpenContract(store::Database &db, const QString &number) {
     const QList<store::Row> rows =
-        db.rows(QStringLiteral("SELECT khm, begina, enda FROM sp2 WHERE numa = ? AND jz = ?"
+        db.rows(QStringLiteral("SELECT khm, begina, enda, rowid FROM sp2 WHERE numa = ? AND jz = ?"
                                " ORDER BY rowid LIMIT 1"),
                 {number, kOpen});
     if (rows.isEmpty())

@@ -58,11 +58,20 @@ Outcome Contracts::update(qint64 rowId, const Contract &before, const Contract &
         return Outcome::discard(common::texts::kDuplicateOnEdit);
 
     store::Transaction transaction(m_db);
-    // The customer rename follows the name alone: all of that customer's contracts.
-    if (customer != before.customer.trimmed())
-        for (const QString &table : kDependents)
+    // A customer's name is copied into every table, so a rename reaches all of that customer's
+    // contracts, the contract table included: a contract left with the old name would no longer
+    // match its own movements.
+    const QString oldCustomer = before.customer.trimmed();
+    int alsoRenamed = 0;
+    if (customer != oldCustomer) {
+        alsoRenamed =
+            m_db.scalar(QStringLiteral("SELECT count(*) FROM sp2 WHERE khm=? AND rowid<>?"),
+                        {oldCustomer, rowId})
+                .toInt();
+        for (const QString &table : kDependents + QStringList{QStringLiteral("sp2")})
             m_db.exec(QStringLiteral("UPDATE %1 SET khm=? WHERE khm=?").arg(table),
-                      {customer, before.customer.trimmed()});
+                      {customer, oldCustomer});
+    }
     if (number != oldNumber)
         for (const QString &table : kDependents)
             m_db.exec(QStringLiteral("UPDATE %1 SET numa=? WHERE numa=?").arg(table),
@@ -71,6 +80,11 @@ Outcome Contracts::update(qint64 rowId, const Contract &before, const Contract &
               {customer, number, edited.settled, store::dateValue(edited.begin),
                store::dateValue(edited.end), rowId});
     transaction.commit();
+    if (alsoRenamed > 0)
+        return Outcome::doneWithNote(QStringLiteral("客户“%1”的另外 %2 个合同也已改为“%3”。")
+                                         .arg(oldCustomer)
+                                         .arg(alsoRenamed)
+                                         .arg(customer));
     return Outcome::done();
 }
 

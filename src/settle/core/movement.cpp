@@ -2,6 +2,7 @@
 
 #include "settle/core/boundlist.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <algorithm>
 
@@ -18,13 +19,36 @@ struct StoredMovement {
 const QString kMovementColumns = QStringLiteral("rowid, khm, namea, datea, a1, a4, a6, a8");
 
 // The one place where a stored row becomes a Movement, whichever read it comes from; `first` is
-// the query column of the rowid.
-StoredMovement storedMovementAt(const QSqlQuery &query, int first) {
-    return {query.value(first).toLongLong(),
-            {query.value(first + 1).toString(), query.value(first + 2).toString(),
-             store::toDate(query.value(first + 3)), store::toNumber(query.value(first + 4)),
-             store::toNumber(query.value(first + 5)), store::toNumber(query.value(first + 6)),
-             store::toNumber(query.value(first + 7))}};
+// the query column of the rowid. A value the store should not hold (text in a number column, an
+// impossible date, no quantity) stops the read with a sentence that names it: read as 0 or as
+// another day, it would change the rent without a word.
+StoredMovement storedMovementAt(const store::Database &db, const QSqlQuery &query, int first,
+                                const QString &contract) {
+    StoredMovement stored{query.value(first).toLongLong(),
+                          {query.value(first + 1).toString(), query.value(first + 2).toString()}};
+    Movement &movement = stored.movement;
+    const auto refuse = [&](const char *column, const QVariant &value, store::ValueKind kind) {
+        store::refuseStoredValue(db,
+                                 {QStringLiteral("czb"), QLatin1String(column), stored.rowid,
+                                  contract, movement.material},
+                                 value, kind);
+    };
+    const QVariant date = query.value(first + 3);
+    if (!store::readStoredDate(date, &movement.date))
+        refuse("datea", date, store::ValueKind::Date);
+    const struct {
+        const char *column;
+        double *number;
+    } numbers[] = {{"a1", &movement.quantity},
+                   {"a4", &movement.price},
+                   {"a6", &movement.items},
+                   {"a8", &movement.stopDays}};
+    for (int i = 0; i < 4; ++i) {
+        const QVariant value = query.value(first + 4 + i);
+        if (!store::readStoredNumber(value, numbers[i].number) || (i == 0 && value.isNull()))
+            refuse(numbers[i].column, value, store::ValueKind::Number);
+    }
+    return stored;
 }
 
 // By material, date and stop days (more first), then, for the statement, by quantity (issues
@@ -68,7 +92,7 @@ QList<Movement> readMovements(store::Database &db, const QString &contract, Move
     QSqlQuery query = db.exec(sql, binds);
     QList<StoredMovement> stored;
     while (query.next())
-        stored.append(storedMovementAt(query, 0));
+        stored.append(storedMovementAt(db, query, 0, contract));
     return inOrder(std::move(stored), order);
 }
 
@@ -87,7 +111,7 @@ readMovementsOfContracts(store::Database &db, const QStringList &contracts, Move
             currentContract = contract;
             current = &stored[contract];
         }
-        current->append(storedMovementAt(query, 1));
+        current->append(storedMovementAt(db, query, 1, contract));
     }
 
     QHash<QString, QList<Movement>> movements;

@@ -2,35 +2,78 @@
 
 #include "common/core/texts.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 namespace settle {
 
+namespace {
+
+// Movements of the contract under its customer name: the rows the chooser's checks count and the
+// price refresh prices.
+bool ofCustomer(const Movement &movement, const master::Contract &contract) {
+    return movement.customer == contract.customer;
+}
+
+} // namespace
+
 Charges contractCharges(store::Database &db, const master::Contract &contract) {
+    const QString where = QStringLiteral("numa = ? AND khm = ?");
+    const QVariantList key{contract.number, contract.customer};
+    for (const auto &[table, column] : {std::pair{"sp3", "a1"}, std::pair{"sp4", "a1"},
+                                        std::pair{"czb1", "a4"}, std::pair{"czb2", "a4"}})
+        store::requireNumbers(db, QLatin1String(table), QLatin1String(column), where, key);
     const QString sum = QStringLiteral("(SELECT total(%1) FROM %2 WHERE numa = ? AND khm = ?)");
     const QString sql = QStringLiteral("SELECT ") + sum.arg("a1", "sp3") + u',' +
                         sum.arg("a1", "sp4") + u',' + sum.arg("a4", "czb1") + u',' +
                         sum.arg("a4", "czb2");
-    const QVariantList key{contract.number, contract.customer};
     const store::Row sums = db.rows(sql, key + key + key + key).first();
     return {sums[0].toDouble(), sums[1].toDouble(), sums[2].toDouble(), sums[3].toDouble()};
 }
 
-std::optional<QString> statementRefusal(store::Database &db, const master::Contract &contract,
-                                        const QDate &start, const QDate &cutOff, bool dateRange) {
+std::optional<QString> statementRefusal(const QList<Movement> &movements,
+                                        const master::Contract &contract, const QDate &start,
+                                        const QDate &cutOff, bool dateRange) {
     if (!(cutOff > start))
         return common::texts::kDatesReversed;
-    QString sql = QStringLiteral("SELECT count(*), min(datea) FROM czb WHERE numa = ? AND khm = ?");
-    QVariantList binds{contract.number, contract.customer};
-    if (!dateRange) {
-        sql += QStringLiteral(" AND datea >= ? AND datea <= ?");
-        binds << store::dateValue(start) << store::dateValue(cutOff);
+    int counted = 0;
+    QDate first;
+    for (const Movement &movement : movements) {
+        if (!ofCustomer(movement, contract))
+            continue;
+        if (!first.isValid() || movement.date < first)
+            first = movement.date;
+        if (dateRange || (movement.date >= start && movement.date <= cutOff))
+            ++counted;
     }
-    const store::Row found = db.rows(sql, binds).first();
-    if (found[0].toInt() == 0)
+    if (counted == 0)
         return kNoMovements;
-    if (!(cutOff > store::toDate(found[1])))
+    if (!(cutOff > first))
         return kNoMovementsInRange;
     return std::nullopt;
+}
+
+std::variant<QString, CataloguePrices> cataloguePrices(store::Database &db,
+                                                       const QList<Movement> &movements) {
+    QStringList used;
+    for (const Movement &movement : movements)
+        if (!used.contains(movement.material))
+            used << movement.material;
+    CataloguePrices prices;
+    // The first catalogue row of a name prices it, as the refresh's sub-select does.
+    for (const store::Row &row :
+         db.rows(QStringLiteral("SELECT namea, dj FROM sp1 ORDER BY rowid"))) {
+        const QString name = row[0].toString();
+        if (!used.contains(name) || prices.contains(name))
+            continue;
+        double price = 0;
+        const QVariant stored = row[1];
+        if (stored.isNull() || !store::readStoredNumber(stored, &price) || price < 0)
+            return QStringLiteral("%1（材料：%2，单价：%3）")
+                .arg(kEmptyPrice, name,
+                     stored.isNull() ? QStringLiteral("空") : u'“' + stored.toString() + u'”');
+        prices.insert(name, price);
+    }
+    return prices;
 }
 
 void refreshPrices(store::Database &db, const master::Contract &contract) {
@@ -51,14 +94,24 @@ std::variant<QString, OpenedStatement> openStatement(store::Database &db,
     request.start = choice.start.isValid() ? choice.start : contract->begin;
     request.cutOff = choice.cutOff;
     request.dateRange = choice.dateRange;
-    if (const auto refusal =
-            statementRefusal(db, *contract, request.start, request.cutOff, request.dateRange))
+
+    // Read once: the checks, the prices and the run all use these movements.
+    QList<Movement> movements = readMovements(db, contract->number, MovementOrder::Statement);
+    if (const auto refusal = statementRefusal(movements, *contract, request.start, request.cutOff,
+                                              request.dateRange))
         return *refusal;
+    const auto prices = cataloguePrices(db, movements);
+    if (const QString *refusal = std::get_if<QString>(&prices))
+        return *refusal;
+    const CataloguePrices &catalogue = std::get<CataloguePrices>(prices);
 
     store::Transaction transaction(db);
     const Charges charges = contractCharges(db, *contract);
     refreshPrices(db, *contract);
-    StatementResult result = runStatement(db, request);
+    for (Movement &movement : movements)
+        if (ofCustomer(movement, *contract) && catalogue.contains(movement.material))
+            movement.price = catalogue.value(movement.material);
+    StatementResult result = storeStatement(db, request, movements);
     transaction.commit();
     return OpenedStatement{*contract, charges, request, std::move(result)};
 }

@@ -7,6 +7,7 @@
 #include "settle/core/calculationmethod.h"
 #include "settle/core/statementrun.h"
 
+#include <QHash>
 #include <optional>
 #include <variant>
 
@@ -16,6 +17,7 @@ inline const QString kNoContract = QStringLiteral("没有数据，请重新选�
 inline const QString kNoMovements = QStringLiteral("主数据库中没有数据，无法统计！");
 inline const QString kNoMovementsInRange =
     QStringLiteral("指定日期范围在数据库中没有数据，无法统计！");
+inline const QString kEmptyPrice = QStringLiteral("材料单价不能为空,请重新输入！");
 
 // The sums shown beside the statement. Rows of the other tables belong to the contract by its
 // number and customer name, whatever their date or payment type.
@@ -27,11 +29,20 @@ struct Charges {
 };
 Charges contractCharges(store::Database &db, const master::Contract &contract);
 
-// The message with which the chooser refuses to open the statement, or nothing when it opens it.
-// A date-range statement needs movements before the cut-off date; any other statement needs them
-// between the start and cut-off dates, and one before the cut-off date.
-std::optional<QString> statementRefusal(store::Database &db, const master::Contract &contract,
-                                        const QDate &start, const QDate &cutOff, bool dateRange);
+// The message with which the chooser refuses to open the statement, or nothing when it opens it;
+// it counts the contract's movements under its customer name. A date-range statement needs
+// movements before the cut-off date; any other statement needs them between the start and
+// cut-off dates, and one before the cut-off date.
+std::optional<QString> statementRefusal(const QList<Movement> &movements,
+                                        const master::Contract &contract, const QDate &start,
+                                        const QDate &cutOff, bool dateRange);
+
+// The catalogue price of every material the movements use, or the empty-price message naming a
+// material whose price is empty, not a number or negative: copied into the movements, it would
+// price them at 0.
+using CataloguePrices = QHash<QString, double>;
+std::variant<QString, CataloguePrices> cataloguePrices(store::Database &db,
+                                                       const QList<Movement> &movements);
 
 // Prices every movement of the contract with the catalogue's current price for its material.
 void refreshPrices(store::Database &db, const master::Contract &contract);

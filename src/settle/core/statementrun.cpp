@@ -8,8 +8,13 @@
 namespace settle {
 
 StatementResult runStatement(store::Database &db, const StatementRequest &request) {
-    const QList<Movement> movements =
-        readMovements(db, request.contract, MovementOrder::Statement, request.material);
+    return storeStatement(
+        db, request,
+        readMovements(db, request.contract, MovementOrder::Statement, request.material));
+}
+
+StatementResult storeStatement(store::Database &db, const StatementRequest &request,
+                               const QList<Movement> &movements) {
     Options options;
     options.method = request.method;
     options.cutOff = request.cutOff;

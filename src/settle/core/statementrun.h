@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settle/core/calculationmethod.h"
+#include "settle/core/movement.h"
 #include "settle/core/statementrow.h"
 #include "settle/core/worktable.h"
 
@@ -32,5 +33,8 @@ struct StatementResult {
 // Reads the contract's movements once, computes its statement and stores it in czbtem (and a
 // date-range statement in czbtem1) in one transaction.
 StatementResult runStatement(store::Database &db, const StatementRequest &request);
+// The same from movements already read, in statement order.
+StatementResult storeStatement(store::Database &db, const StatementRequest &request,
+                               const QList<Movement> &movements);
 
 } // namespace settle
