@@ -1,13 +1,11 @@
 #pragma once
 
+#include "store/database.h"
+
 #include <QString>
 
 class QCommandLineParser;
 class QTextStream;
-
-namespace store {
-class Database;
-}
 
 namespace app {
 
@@ -27,6 +25,8 @@ class Command {
     virtual void declare(QCommandLineParser &parser) const = 0;
     // Takes in the parsed words; an empty text when they make sense, else what is wrong.
     virtual QString accept(const QCommandLineParser &parser) = 0;
+    // How the command opens the store; most may create a new one.
+    virtual store::Database::Mode storeMode() const { return store::Database::Mode::Open; }
     // Runs on the open store; a refusal goes to `err` with the exit status kRefused.
     virtual int run(store::Database &db, QTextStream &out, QTextStream &err) = 0;
 };

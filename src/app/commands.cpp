@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "app/checkcommand.h"
 #include "app/initcommand.h"
 #include "app/statementcommand.h"
 #include "common/core/storeerror.h"
@@ -7,6 +8,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <memory>
 #include <vector>
@@ -18,6 +21,7 @@ namespace {
 std::vector<std::unique_ptr<Command>> allCommands() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<InitCommand>());
+    commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<StatementCommand>());
     return commands;
 }
@@ -75,8 +79,15 @@ int runCommand(const Invocation &invocation) {
         err << problem << Qt::endl << help;
         return kUsage;
     }
+    // A mistyped folder would otherwise become a new, empty store.
+    if (!QFileInfo(invocation.dataDir).isDir()) {
+        err << QStringLiteral("数据文件夹不存在 (no such data folder): %1")
+                   .arg(QDir::toNativeSeparators(invocation.dataDir))
+            << Qt::endl;
+        return kUsage;
+    }
     try {
-        store::Database db(invocation.dataDir);
+        store::Database db(invocation.dataDir, command->storeMode());
         const int status = command->run(db, out, err);
         out.flush();
         return status;

@@ -3,6 +3,7 @@
 #include "common/application.h"
 #include "common/guarded.h"
 #include "common/inputmethods.h"
+#include "common/messages.h"
 #include "shell/core/housekeeping.h"
 #include "shell/loginwindow.h"
 #include "shell/mainwindow.h"
@@ -12,6 +13,8 @@
 #include "store/database.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 namespace app {
@@ -33,8 +36,20 @@ int runWindows(int argc, char **argv, const QString &dataDir) {
     common::setUpApplication(app);
     common::InputMethods::install(std::make_unique<shell::platform::IbusInputMethods>());
 
+    if (!QFileInfo(dataDir).isDir()) {
+        if (!common::Messages::current().confirm(
+                QStringLiteral("数据文件夹 %1 不存在。要在这里建立新的数据文件夹吗？")
+                    .arg(QDir::toNativeSeparators(QDir(dataDir).absolutePath()))))
+            return 0;
+        if (!QDir().mkpath(dataDir)) {
+            common::Messages::current().error(
+                QStringLiteral("无法建立数据文件夹 %1。").arg(QDir::toNativeSeparators(dataDir)));
+            return 1;
+        }
+    }
+    // Before the store opens: one copy per folder, whatever path reaches it.
     shell::SingleInstance instance(dataDir);
-    if (instance.askRunningCopy())
+    if (!instance.takeFolder())
         return 0;
 
     shell::Splash splash;

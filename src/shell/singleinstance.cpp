@@ -2,27 +2,56 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 
 namespace shell {
+namespace {
 
-SingleInstance::SingleInstance(const QString &dataDir, QObject *parent) : QObject(parent) {
-    const QByteArray folder = QDir(dataDir).absolutePath().toUtf8();
+constexpr int kAskAttempts = 20; // the first copy may still be starting: ask for two seconds
+
+QString canonical(const QString &dataDir) {
+    const QString path = QFileInfo(dataDir).canonicalFilePath();
+    return path.isEmpty() ? QDir(dataDir).absolutePath() : path;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &dataDir, QObject *parent)
+    : QObject(parent),
+      m_lock(std::make_unique<QLockFile>(QDir(canonical(dataDir)).filePath(".rental.lock"))) {
+    const QByteArray folder = canonical(dataDir).toUtf8();
     m_name = QStringLiteral("rental-") +
              QString::fromLatin1(
                  QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
+    // Only a dead holder makes a lock stale, never its age: a copy may run for weeks.
+    m_lock->setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::takeFolder() {
+    if (m_lock->tryLock(0))
+        return true;
+    askRunningCopy();
+    return false;
 }
 
 bool SingleInstance::askRunningCopy() {
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(500))
-        return false;
-    socket.write("front");
-    socket.waitForBytesWritten(500);
-    socket.disconnectFromServer();
-    return true;
+    for (int attempt = 0; attempt < kAskAttempts; ++attempt) {
+        QLocalSocket socket;
+        socket.connectToServer(m_name);
+        if (socket.waitForConnected(100)) {
+            socket.write("front");
+            socket.waitForBytesWritten(500);
+            socket.disconnectFromServer();
+            return true;
+        }
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 void SingleInstance::listen() {

@@ -1,20 +1,25 @@
 #pragma once
 
+#include <QLockFile>
 #include <QObject>
+#include <memory>
 
 class QLocalServer;
 
 namespace shell {
 
-// One running copy per data folder: a second start asks the first to come to the front
-// and then leaves.
+// One running copy per data folder, whatever path reaches it: the first start holds a lock file
+// in the folder and answers on a local socket; a later start asks it to come to the front and
+// leaves. A lock left by a copy that died is taken over.
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
     explicit SingleInstance(const QString &dataDir, QObject *parent = nullptr);
+    ~SingleInstance() override;
 
-    // True when another copy runs on the same data folder (it has been asked to come forward).
-    bool askRunningCopy();
+    // True when this is the only copy on the folder (it then holds the lock); otherwise the
+    // running copy has been asked to come forward.
+    bool takeFolder();
     // Starts answering later starts.
     void listen();
 
@@ -22,7 +27,10 @@ class SingleInstance : public QObject {
     void activationRequested();
 
   private:
+    bool askRunningCopy();
+
     QString m_name;
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };
 

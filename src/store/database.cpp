@@ -43,7 +43,7 @@ Database::Database(const QString &dataDir, Mode mode)
       m_connectionName(QStringLiteral("rental-") +
                        QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     const bool existed = QFileInfo::exists(filePath());
-    if (!existed && mode == Mode::ReadOnly)
+    if (!existed && mode == Mode::Inspect)
         throw Error(QStringLiteral("数据文件夹 %1 中没有数据库文件 %2。")
                         .arg(QDir::toNativeSeparators(m_dataDir), QLatin1String(kFileName)),
                     m_dataDir, Error::Kind::Unusable);
@@ -51,12 +51,12 @@ Database::Database(const QString &dataDir, Mode mode)
         createOwnerOnlyFile(filePath());
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(filePath());
-    if (mode == Mode::ReadOnly)
+    if (mode == Mode::Inspect)
         m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!m_db.open())
         fail(describe(m_db.lastError()));
     if (existed)
-        checkUsable();
+        checkUsable(mode == Mode::Open);
     if (mode == Mode::Open)
         createMissingTables();
 }
@@ -73,7 +73,7 @@ void Database::fail(const QString &sqliteText) const {
 
 // An existing file is the user's data: whatever is wrong with it is said, and nothing in it is
 // created or changed.
-void Database::checkUsable() {
+void Database::checkUsable(bool needsEveryTable) {
     const auto refuse = [this](const QString &what) {
         throw Error(QStringLiteral("数据库文件 %1 %2，程序无法使用。请从备份恢复数据，或用 "
                                    "rental --data-dir \"%3\" check 检查。")
@@ -92,7 +92,7 @@ void Database::checkUsable() {
         refuse(QStringLiteral("不是本程序的数据库（%1）").arg(error.message()));
     }
     QStringList missing;
-    for (const Table &table : schema::tables())
+    for (const Table &table : needsEveryTable ? schema::tables() : QList<Table>{})
         if (!schema::workTables.contains(table.name) &&
             !present.contains(table.name, Qt::CaseInsensitive))
             missing << table.name;

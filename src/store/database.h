@@ -41,9 +41,9 @@ class Database {
     static constexpr const char *kFileName = "rental.db";
 
     enum class Mode {
-        Open,     // the store of the folder; a missing one is created with the installation
-                  // defaults, only missing work tables are recreated
-        ReadOnly, // an existing store, read only (the check); nothing is created
+        Open,    // the store of the folder; a missing one is created with the installation
+                 // defaults, only missing work tables are recreated
+        Inspect, // an existing store, read only, whatever tables it lacks (the check)
     };
 
     // Opens the store of a folder. A store file that is empty, is not a store or lacks a data
@@ -92,7 +92,7 @@ class Database {
 
   private:
     [[noreturn]] void fail(const QString &sqliteText) const;
-    void checkUsable();
+    void checkUsable(bool needsEveryTable);
     void createMissingTables();
     QString m_dataDir;
     QString m_connectionName;

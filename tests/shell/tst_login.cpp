@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using common::ScriptedMessagesGuard;
@@ -186,18 +187,22 @@ class LoginTest : public QObject {
         QCOMPARE(common::option(db, "a2").toString(), QStringLiteral("已经使用"));
     }
 
+    // A second start on the same folder, here reached through a symbolic link, brings the first
+    // forward and does not run; another folder runs on its own.
     void secondStartBringsTheFirstForward() {
         TempStore temp;
         shell::SingleInstance first(temp.dir());
-        QVERIFY(!first.askRunningCopy());
+        QVERIFY(first.takeFolder());
         first.listen();
         QSignalSpy forward(&first, &shell::SingleInstance::activationRequested);
-        shell::SingleInstance second(temp.dir());
-        QVERIFY(second.askRunningCopy());
+        QTemporaryDir links;
+        const QString link = QDir(links.path()).filePath("data");
+        QVERIFY(QFile::link(temp.dir(), link));
+        shell::SingleInstance second(link);
+        QVERIFY(!second.takeFolder());
         QVERIFY(forward.wait(2000));
         TempStore other;
-        QVERIFY(!shell::SingleInstance(other.dir())
-                     .askRunningCopy()); // another data folder runs on its own
+        QVERIFY(shell::SingleInstance(other.dir()).takeFolder());
     }
 };
 

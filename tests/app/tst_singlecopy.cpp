@@ -1,0 +1,69 @@
+// One running copy of the program per data folder, at the level of the processes: a second start
+// through a symbolic link, or at the same moment, leaves at once and the first goes on.
+
+#include "app/programrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QProcess> start(const QString &dataDir) {
+    auto process = std::make_unique<QProcess>();
+    process->start(programPath(), {"--data-dir", dataDir});
+    return process;
+}
+
+// Whether the process ends within the time, with exit status 0.
+bool leaves(QProcess &process, int ms) {
+    return process.waitForFinished(ms) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace
+
+class SingleCopyTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        if (programPath().isEmpty())
+            QSKIP("RENTAL_BINARY names no program (run through ctest)");
+    }
+
+    void secondStartThroughALink() {
+        QTemporaryDir dir;
+        auto first = start(dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(dir.path()).filePath("rental.db")), 10000);
+        const QString link =
+            QDir(dir.path()).filePath("../" + QDir(dir.path()).dirName() + "-link");
+        QVERIFY(QFile::link(dir.path(), link));
+        auto second = start(link);
+        QVERIFY(leaves(*second, 10000));
+        QCOMPARE(first->state(), QProcess::Running);
+        first->kill();
+        first->waitForFinished();
+        QFile::remove(link);
+    }
+
+    void twoStartsAtOnce() {
+        QTemporaryDir dir;
+        auto one = start(dir.path());
+        auto other = start(dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            one->state() != QProcess::Running || other->state() != QProcess::Running, 10000);
+        QProcess &left = one->state() == QProcess::Running ? *other : *one;
+        QProcess &stayed = one->state() == QProcess::Running ? *one : *other;
+        QVERIFY(leaves(left, 1000));
+        QTest::qWait(1500);
+        QCOMPARE(stayed.state(), QProcess::Running);
+        stayed.kill();
+        stayed.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(SingleCopyTest)
+#include "tst_singlecopy.moc"
