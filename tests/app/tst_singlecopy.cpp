@@ -20,8 +20,9 @@ std::unique_ptr<QProcess> start(const QString &dataDir) {
 
 // Whether the process ends within the time, with exit status 0.
 bool leaves(QProcess &process, int ms) {
-    return process.waitForFinished(ms) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(ms))
+        return false;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace
@@ -53,6 +54,7 @@ class SingleCopyTest : public QObject {
         QTemporaryDir dir;
         auto one = start(dir.path());
         auto other = start(dir.path());
+        QVERIFY(one->waitForStarted() && other->waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(
             one->state() != QProcess::Running || other->state() != QProcess::Running, 10000);
         QProcess &left = one->state() == QProcess::Running ? *other : *one;
