@@ -1,10 +1,19 @@
 #include "entry/core/movementview.h"
 
+#include "store/database.h"
+
 #include <QHash>
 #include <algorithm>
 #include <numeric>
 
 namespace entry {
+
+QStringList catalogueMaterials(store::Database &db) {
+    QStringList names;
+    for (const store::Row &row : db.rows(QStringLiteral("SELECT namea FROM sp1 ORDER BY rowid")))
+        names << row.first().toString();
+    return names;
+}
 
 MovementSelection movementsOf(const QString &contract, const QString &material) {
     return {QStringLiteral("numa=? AND namea=?"), {contract, material}, {}};
@@ -27,6 +36,10 @@ QList<double> runningBalances(const QList<BalanceLine> &lines) {
     for (const int line : order)
         balances[line] = held[lines[line].material] += lines[line].quantity;
     return balances;
+}
+
+QString boxText(double value) {
+    return value == 0 ? QString() : QString::number(value, 'g', 15);
 }
 
 QString movementHeading(const master::Contract &contract) {

@@ -5,9 +5,17 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
+namespace store {
+class Database;
+}
+
 namespace entry {
+
+// The materials of the catalogue, in its order; the first is the one shown at first.
+QStringList catalogueMaterials(store::Database &db);
 
 // The movements the entry screen lists, as a where clause of `czb` with its values and order.
 struct MovementSelection {
@@ -32,6 +40,10 @@ struct BalanceLine {
 // it: the movements of that material summed in date order, rows of one date in the order
 // given.
 QList<double> runningBalances(const QList<BalanceLine> &lines);
+
+// A stored number as an entry box shows it: exactly, so that saving an edit never rounds a
+// value the user did not touch; a zero shows as an empty box, as in the grid.
+QString boxText(double value);
 
 // The heading of the entry screen, naming the customer and contract being entered.
 QString movementHeading(const master::Contract &contract);
