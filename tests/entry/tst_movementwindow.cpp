@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,8 +152,10 @@ class MovementWindowTest : public QObject {
         QVERIFY(s.oneMaterial->isChecked());
         QVERIFY(s.lastRow->isChecked());
         QCOMPARE(child<QLabel>(&s.w, "statusPanel0")->text(), QStringLiteral("当前用户名:张三"));
-        QAbstractItemModelTester tester(s.grid->model(),
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.w));
+        QCOMPARE(s.grid->model()->headerData(5, Qt::Horizontal).toString(),
+                 QStringLiteral("结余量"));
+        QVERIFY(s.grid->horizontalHeader()->length() <= s.grid->viewport()->width());
     }
 
     // Both ends of the period are in it; a day outside is refused and the date goes back to
@@ -443,6 +446,8 @@ class MovementWindowTest : public QObject {
         fill(temp.db());
         ScriptedMessagesGuard messages;
         Screen s(temp.db());
+        QAbstractItemModelTester tester(s.grid->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(QTest::qWaitForWindowActive(&s.w));
         s.add->click();
         QCOMPARE(QApplication::focusWidget(), s.date);
