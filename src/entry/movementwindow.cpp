@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +79,9 @@ MovementWindow::MovementWindow(store::Database &db, const master::Contract &cont
         new store::ResultSet(db, QStringLiteral("czb"), view.where, view.binds, view.orderBy, this);
     m_model = new MovementGridModel(m_rows, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
+    // Every column shares the width, so the balance at the right end stays in view.
+    m_grid->horizontalHeader()->setStretchLastSection(false);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     m_materials = new QComboBox(this);
     m_materials->setObjectName(QStringLiteral("com1"));
@@ -93,18 +97,23 @@ MovementWindow::MovementWindow(store::Database &db, const master::Contract &cont
     m_items = numberBox("DBEdit2", "Label3", QStringLiteral("品名数量"));
     m_stopDays = numberBox("DBEdit5", "Label7", QStringLiteral("报停天数"));
     m_view = new QButtonGroup(this);
+    QGroupBox *views =
+        radioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("请选择显示方式"),
+                   {QStringLiteral("分类显示"), QStringLiteral("全部数据")}, m_view, this);
     m_proposal = new QButtonGroup(this);
+    QGroupBox *proposals =
+        radioGroup(QStringLiteral("check2"), QStringLiteral("添加时日期定位方式"),
+                   {QStringLiteral("随上一条记录"), QStringLiteral("今天日期")}, m_proposal, this);
     m_buttons = common::makeButtons(this, QStringLiteral("返回(&X)"));
 
-    QWidget *form = makeForm(depositText(deposits));
-    m_modes =
-        new EditModes({m_buttons.edit,
-                       m_buttons.add,
-                       m_buttons.remove,
-                       {m_grid, m_buttons.exit, findChild<QWidget *>("RadioGroup1"), m_materials},
-                       {m_quantity, m_items, m_stopDays},
-                       {m_date}},
-                      this);
+    QWidget *form = makeForm(views, proposals, depositText(deposits));
+    m_modes = new EditModes({m_buttons.edit,
+                             m_buttons.add,
+                             m_buttons.remove,
+                             {m_grid, m_buttons.exit, views, m_materials},
+                             {m_quantity, m_items, m_stopDays},
+                             {m_date}},
+                            this);
     layOut(common::headerPanel(this, movementHeading(contract)), form);
 
     m_view->button(0)->setChecked(true);
@@ -126,41 +135,33 @@ MovementWindow::MovementWindow(store::Database &db, const master::Contract &cont
     attach(m_buttons);
 }
 
-QWidget *MovementWindow::makeForm(const QString &deposits) {
+QWidget *MovementWindow::makeForm(QWidget *views, QWidget *proposals, const QString &deposits) {
     auto *form = new QWidget(this);
     auto *grid = new QGridLayout(form);
     int row = 0;
-    grid->addWidget(common::label(QStringLiteral("材料名称"), QStringLiteral("Label2"), this), row,
-                    0);
-    grid->addWidget(m_materials, row++, 1);
-    grid->addWidget(common::label(QStringLiteral("日    期"), QStringLiteral("Label1"), this), row,
-                    0);
-    grid->addWidget(m_date, row++, 1);
-    for (QLineEdit *box : {m_quantity, m_items, m_stopDays}) {
-        grid->addWidget(common::labelOf(box), row, 0);
-        grid->addWidget(box, row++, 1);
-    }
-    grid->addWidget(radioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("请选择显示方式"),
-                               {QStringLiteral("分类显示"), QStringLiteral("全部数据")}, m_view,
-                               this),
-                    row++, 0, 1, 2);
-    grid->addWidget(radioGroup(QStringLiteral("check2"), QStringLiteral("添加时日期定位方式"),
-                               {QStringLiteral("随上一条记录"), QStringLiteral("今天日期")},
-                               m_proposal, this),
-                    row++, 0, 1, 2);
+    const auto addRow = [&](QWidget *label, QWidget *input) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(input, row++, 1);
+    };
+    addRow(common::label(QStringLiteral("材料名称"), QStringLiteral("Label2"), this), m_materials);
+    addRow(common::label(QStringLiteral("日    期"), QStringLiteral("Label1"), this), m_date);
+    for (QLineEdit *box : {m_quantity, m_items, m_stopDays})
+        addRow(common::labelOf(box), box);
+    grid->addWidget(views, row++, 0, 1, 2);
+    grid->addWidget(proposals, row++, 0, 1, 2);
 
+    // The contract's period, for reference only.
     const master::Contract &contract = m_book.contract();
+    QDateEdit *begin = datePicker(QStringLiteral("d2"), contract.begin, this);
+    QDateEdit *end = datePicker(QStringLiteral("d3"), contract.end, this);
+    begin->setEnabled(false);
+    end->setEnabled(false);
     auto *period = new QHBoxLayout;
     period->addWidget(
         common::label(QStringLiteral("该客户的租赁日期从"), QStringLiteral("Label8"), this));
-    for (const auto &[name, date] :
-         {std::pair{"d2", contract.begin}, std::pair{"d3", contract.end}}) {
-        QDateEdit *picker = datePicker(QString::fromLatin1(name), date, this);
-        picker->setEnabled(false);
-        period->addWidget(picker);
-        if (period->count() == 2)
-            period->addWidget(common::label(QStringLiteral("到"), QStringLiteral("Label9"), this));
-    }
+    period->addWidget(begin);
+    period->addWidget(common::label(QStringLiteral("到"), QStringLiteral("Label9"), this));
+    period->addWidget(end);
     period->addStretch();
     grid->addLayout(period, row++, 0, 1, 2);
     grid->addWidget(common::label(deposits, QStringLiteral("Label6"), this), row++, 0, 1, 2);

@@ -40,7 +40,7 @@ class MovementWindow : public common::MaintenanceWindow {
     void showRefusal(const MovementSave &refusal);
     void showView(bool all);
     void layOut(QWidget *heading, QWidget *form);
-    QWidget *makeForm(const QString &deposits);
+    QWidget *makeForm(QWidget *views, QWidget *proposals, const QString &deposits);
 
     store::Database &m_db;
     MovementBook m_book;
