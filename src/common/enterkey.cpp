@@ -1,5 +1,6 @@
 #include "common/enterkey.h"
 
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -18,9 +19,13 @@ class EnterMovesFocus : public QObject {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        // A Tab moves the focus exactly as the window's tab order says.
+        // A Tab moves the focus exactly as the window's tab order says. A date picker would
+        // take it to its own next section, so the window gets it instead.
+        QObject *receiver = watched;
+        if (auto *picker = qobject_cast<QAbstractSpinBox *>(watched))
+            receiver = picker->window();
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(watched, &tab);
+        QCoreApplication::sendEvent(receiver, &tab);
         return true;
     }
 };

@@ -64,7 +64,7 @@ void GridModel::setTitle(int column, const QString &title) {
 
 QColor GridModel::background(RowColours colours, int row, double quantity) {
     static const QColor aqua(0x00, 0xFF, 0xFF);
-    static const QColor lightGreen(0xC0, 0xFF, 0xC0);
+    static const QColor lightGreen(192, 220, 192); // money green, for returns
     if (colours == RowColours::Movement)
         return quantity < 0 ? lightGreen : aqua;
     return row % 2 == 0 ? aqua : QColor(Qt::white); // row 0 is record number 1

@@ -1,5 +1,6 @@
 // The windows the main menu opens. A new window is plugged in here with one line;
 // items not listed open a stand-in.
+#include "entry/movementchooser.h"
 #include "master/contractwindow.h"
 #include "master/materialwindow.h"
 #include "shell/aboutbox.h"
@@ -32,6 +33,7 @@ Opener vendorServerNotice(const QString &name, const QString &caption, const QSt
 
 WindowRegistry programWindows(store::Database &db) {
     WindowRegistry windows;
+    windows.add(QStringLiteral("N11"), modal<entry::MovementChooser>(db));
     windows.add(QStringLiteral("N21"), modal<master::ContractWindow>(db));
     windows.add(QStringLiteral("N7"), modal<master::MaterialWindow>(db));
     windows.add(QStringLiteral("N01"), modal<ChangeUserWindow>(db));

@@ -122,9 +122,14 @@ void ResultSet::refresh() {
 }
 
 void ResultSet::setFilter(const QString &where, const QVariantList &binds) {
+    setQuery(where, binds, m_orderBy);
+}
+
+void ResultSet::setQuery(const QString &where, const QVariantList &binds, const QString &orderBy) {
     cancel();
     m_where = where;
     m_binds = binds;
+    m_orderBy = orderBy;
     load(-1);
 }
 

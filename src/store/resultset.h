@@ -48,6 +48,8 @@ class ResultSet : public QObject {
     void refresh();
     // Replaces the where clause and its values, and re-reads.
     void setFilter(const QString &where, const QVariantList &binds);
+    // Replaces the where clause, its values and the order, and re-reads.
+    void setQuery(const QString &where, const QVariantList &binds, const QString &orderBy);
     // Makes the first row whose fields equal the values current; false when none does.
     bool locate(const QStringList &fields, const QVariantList &values);
 

@@ -37,7 +37,7 @@ class GridModelTest : public QObject {
         QCOMPARE(model.data(model.index(0, 1), Qt::BackgroundRole).value<QColor>(),
                  QColor(0, 255, 255));
         QCOMPARE(model.data(model.index(1, 1), Qt::BackgroundRole).value<QColor>(),
-                 QColor(0xC0, 0xFF, 0xC0));
+                 QColor(192, 220, 192));
 
         QTableView view;
         setUpGrid(&view, &model, &rows);

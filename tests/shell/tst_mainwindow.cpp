@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "common/statuspanels.h"
+#include "entry/movementchooser.h"
 #include "fixtures/controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
@@ -210,6 +211,17 @@ class MainWindowTest : public QObject {
         QVERIFY(contracts);
     }
 
+    void movementEntryIsPluggedIn() {
+        TempStore temp;
+        ScriptedWindowsGuard windows;
+        bool chooser = false;
+        windows->steps << [&](QDialog &w) { chooser = qobject_cast<entry::MovementChooser *>(&w); };
+        shell::MainWindow hub(temp.db());
+        trigger(hub, "N11");
+        QVERIFY(chooser);
+    }
+
+    // An item no window is registered for yet.
     void standInSaysNotAvailable() {
         TempStore temp;
         ScriptedWindowsGuard windows;
@@ -217,7 +229,7 @@ class MainWindowTest : public QObject {
             QCOMPARE(window.windowTitle(), QStringLiteral("数据录入"));
             QVERIFY(child<QLabel>(&window, "Label1")->text().contains(QStringLiteral("暂未提供")));
         };
-        shell::MainWindow hub(temp.db());
+        shell::MainWindow hub(temp.db(), shell::WindowRegistry{});
         trigger(hub, "N11");
         QCOMPARE(windows->opened, QStringList{"czblr1"});
     }

@@ -49,6 +49,13 @@ class ResultSetTest : public QObject {
         store::ResultSet open(db, "sp2", "jz=?", {QStringLiteral("否")}, "numa DESC");
         QCOMPARE(open.count(), 2);
         QCOMPARE(open.value(0, "numa").toString(), QStringLiteral("C"));
+        open.setFilter("jz=?", {QStringLiteral("是")}); // the order stays
+        QCOMPARE(open.count(), 1);
+        open.setQuery({}, {}, "numa");
+        QCOMPARE(open.count(), 3);
+        QCOMPARE(open.value(0, "numa").toString(), QStringLiteral("A"));
+        open.setFilter("jz=?", {QStringLiteral("否")}); // the new order stays
+        QCOMPARE(open.value(0, "numa").toString(), QStringLiteral("B"));
     }
 
     void failedPostKeepsTheEdit() {

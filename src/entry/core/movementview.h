@@ -1,0 +1,51 @@
+#pragma once
+
+#include "master/core/contract.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace store {
+class Database;
+}
+
+namespace entry {
+
+// The materials of the catalogue, in its order; the first is the one shown at first.
+QStringList catalogueMaterials(store::Database &db);
+
+// The movements the entry screen lists, as a where clause of `czb` with its values and order.
+struct MovementSelection {
+    QString where;
+    QVariantList binds;
+    QString orderBy; // empty: the order in which the rows were entered
+};
+
+// One material of a contract, in the order its rows were entered.
+MovementSelection movementsOf(const QString &contract, const QString &material);
+// Every material of a contract, by material and date: the read-only overview.
+MovementSelection allMovementsOf(const QString &contract);
+
+// A listed movement, as far as the balance needs it.
+struct BalanceLine {
+    QString material;
+    QDate date;
+    double quantity = 0; // a1
+};
+
+// For each line, in the order given, the quantity of its material the customer holds after
+// it: the movements of that material summed in date order, rows of one date in the order
+// given.
+QList<double> runningBalances(const QList<BalanceLine> &lines);
+
+// A stored number as an entry box shows it: exactly, so that saving an edit never rounds a
+// value the user did not touch; a zero shows as an empty box, as in the grid.
+QString boxText(double value);
+
+// The heading of the entry screen, naming the customer and contract being entered.
+QString movementHeading(const master::Contract &contract);
+
+} // namespace entry

@@ -1,0 +1,71 @@
+#include "entry/movementgridmodel.h"
+
+#include "common/core/formats.h"
+#include "entry/core/movementview.h"
+#include "store/resultset.h"
+
+namespace entry {
+namespace {
+
+const QString kQuantity = QString::fromLatin1(common::format::kQuantity4);
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+QList<common::GridColumn> movementColumns() {
+    return {
+        {"datea", QStringLiteral("日期"), QString::fromLatin1(common::format::kDate),
+         Qt::AlignCenter},
+        {"namea", QStringLiteral("名称"), {}},
+        {"a6", QStringLiteral("品名发生量"), QString::fromLatin1(common::format::kPieces), kRight},
+        {"a1", QStringLiteral("日发生量"), kQuantity, kRight},
+        {"a8", QStringLiteral("报停天数"), QString::fromLatin1(common::format::kDays), kRight}};
+}
+
+} // namespace
+
+MovementGridModel::MovementGridModel(store::ResultSet *rows, QObject *parent)
+    : GridModel(rows, movementColumns(), common::RowColours::Movement, parent), m_rows(rows) {
+    // The base model has already been reset by the time this runs; the balances follow.
+    connect(rows, &store::ResultSet::reloaded, this, [this] {
+        recompute();
+        if (rowCount() > 0)
+            emit dataChanged(index(0, balanceColumn()), index(rowCount() - 1, balanceColumn()));
+    });
+    recompute();
+}
+
+void MovementGridModel::recompute() {
+    QList<BalanceLine> lines;
+    lines.reserve(m_rows->count());
+    for (int row = 0; row < m_rows->count(); ++row)
+        lines.append({m_rows->value(row, QStringLiteral("namea")).toString(),
+                      store::toDate(m_rows->value(row, QStringLiteral("datea"))),
+                      store::toNumber(m_rows->value(row, QStringLiteral("a1")))});
+    m_balances = runningBalances(lines);
+}
+
+int MovementGridModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : GridModel::columnCount() + 1;
+}
+
+QVariant MovementGridModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.column() != balanceColumn())
+        return GridModel::data(index, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.row() < m_balances.size()
+                   ? common::formatNumber(m_balances.at(index.row()), kQuantity)
+                   : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(kRight);
+    default: // the row's colours
+        return GridModel::data(index.siblingAtColumn(0), role);
+    }
+}
+
+QVariant MovementGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section == balanceColumn() && role == Qt::DisplayRole)
+        return QStringLiteral("结余量");
+    return GridModel::headerData(section, orientation, role);
+}
+
+} // namespace entry
