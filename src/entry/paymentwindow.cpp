@@ -1,5 +1,6 @@
 #include "entry/paymentwindow.h"
 
+#include "common/core/clock.h"
 #include "common/core/formats.h"
 #include "common/core/session.h"
 #include "common/core/texts.h"
@@ -63,7 +64,7 @@ PaymentWindow::PaymentWindow(store::Database &db, const PaymentKind &kind, QWidg
 
     m_customer = common::label({}, QStringLiteral("DBText1"), this);
     m_number = common::label({}, QStringLiteral("DBText2"), this);
-    m_date = new QDateEdit(this);
+    m_date = new QDateEdit(common::Clock::today(), this);
     m_date->setObjectName(QStringLiteral("d1"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
