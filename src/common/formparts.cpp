@@ -2,6 +2,7 @@
 
 #include "common/core/formats.h"
 #include "common/core/session.h"
+#include "common/core/texts.h"
 #include "common/core/textwidth.h"
 #include "common/editmodes.h"
 #include "common/enterkey.h"
@@ -156,8 +157,7 @@ QLabel *labelOf(const QLineEdit *edit) {
 Outcome checkNumberBoxes(std::initializer_list<const QLineEdit *> boxes) {
     for (const QLineEdit *box : boxes)
         if (!readNumber(box->text()))
-            return Outcome::refuse(QStringLiteral("“%1”中不是有效的数字，请重新输入！")
-                                       .arg(plainCaption(labelOf(box))));
+            return Outcome::refuse(texts::notANumber(plainCaption(labelOf(box))));
     return Outcome::done();
 }
 

@@ -50,7 +50,8 @@ ContractChooser::ContractChooser(store::Database &db, const Texts &texts, QWidge
     buttons->addWidget(ok);
     buttons->addWidget(exit);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(common::headerPanel(this, texts.caption));
+    layout->addWidget(
+        common::headerPanel(this, texts.header.isEmpty() ? texts.caption : texts.header));
     layout->addLayout(body);
     layout->addLayout(buttons);
 

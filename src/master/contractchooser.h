@@ -25,8 +25,9 @@ class ContractChooser : public QDialog {
   public:
     struct Texts {
         QString name;       // objectName of the window
-        QString caption;    // caption and header
+        QString caption;    // caption, and header unless one is given
         QString noContract; // the message when 确定 finds no contract listed
+        QString header;     // header, where it differs from the caption
     };
 
   protected:

@@ -1,6 +1,8 @@
 // The windows the main menu opens. A new window is plugged in here with one line;
 // items not listed open a stand-in.
+#include "entry/chargechooser.h"
 #include "entry/movementchooser.h"
+#include "entry/paymentwindow.h"
 #include "master/contractwindow.h"
 #include "master/materialwindow.h"
 #include "shell/aboutbox.h"
@@ -34,8 +36,15 @@ Opener vendorServerNotice(const QString &name, const QString &caption, const QSt
 WindowRegistry programWindows(store::Database &db) {
     WindowRegistry windows;
     windows.add(QStringLiteral("N11"), modal<entry::MovementChooser>(db));
+    windows.add(QStringLiteral("N23"),
+                modal<entry::ChargeChooser>(db, entry::ChargeKind::repair()));
+    windows.add(QStringLiteral("N32"),
+                modal<entry::ChargeChooser>(db, entry::ChargeKind::compensation()));
     windows.add(QStringLiteral("N21"), modal<master::ContractWindow>(db));
     windows.add(QStringLiteral("N7"), modal<master::MaterialWindow>(db));
+    windows.add(QStringLiteral("N61"),
+                modal<entry::PaymentWindow>(db, entry::PaymentKind::deposits()));
+    windows.add(QStringLiteral("N71"), modal<entry::PaymentWindow>(db, entry::PaymentKind::rent()));
     windows.add(QStringLiteral("N01"), modal<ChangeUserWindow>(db));
     windows.add(QStringLiteral("N17"), modal<PasswordCheckWindow>(db));
     windows.add(QStringLiteral("N22"), modal<InputMethodWindow>(db));

@@ -43,6 +43,15 @@ template <class Window> Opener modal(store::Database &db) {
     };
 }
 
+// The opener of one of twin windows: a fresh window each time, handed the store and the
+// description of its kind.
+template <class Window, class Kind> Opener modal(store::Database &db, const Kind &kind) {
+    return [&db, &kind](QWidget *parent) {
+        Window window(db, kind, parent);
+        common::runModal(window);
+    };
+}
+
 // Every window of the program, by menu item, each opened on `db`; see programwindows.cpp.
 WindowRegistry programWindows(store::Database &db);
 

@@ -4,7 +4,9 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "common/statuspanels.h"
+#include "entry/chargechooser.h"
 #include "entry/movementchooser.h"
+#include "entry/paymentwindow.h"
 #include "fixtures/controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
@@ -219,6 +221,26 @@ class MainWindowTest : public QObject {
         shell::MainWindow hub(temp.db());
         trigger(hub, "N11");
         QVERIFY(chooser);
+    }
+
+    // The statement and payment items open their own windows, each of its kind.
+    void chargeAndPaymentWindowsArePluggedIn() {
+        TempStore temp;
+        addContract(temp);
+        ScriptedWindowsGuard windows;
+        QStringList captions;
+        for (int i = 0; i < 4; ++i)
+            windows->steps << [&](QDialog &w) {
+                if (qobject_cast<entry::ChargeChooser *>(&w) ||
+                    qobject_cast<entry::PaymentWindow *>(&w))
+                    captions << w.windowTitle();
+            };
+        shell::MainWindow hub(temp.db());
+        for (const char *item : {"N23", "N32", "N61", "N71"})
+            trigger(hub, item);
+        QCOMPARE(captions, (QStringList{"请选择需要录入维修费数据的客户名称",
+                                        "请选择需要录入维修费数据的客户", "租赁押金数据输入系统",
+                                        "租金数据输入系统"}));
     }
 
     // An item no window is registered for yet.

@@ -13,4 +13,9 @@ inline const QString kDatesReversed =
     QStringLiteral("开始日期不应该大于等于截止日期，请重新输入！");
 inline const QString kNothingToPrint = QStringLiteral("没有数据,无法打印！");
 
+// A number box holding text that is no number (a lone "-" or "."), named by its caption.
+inline QString notANumber(const QString &caption) {
+    return QStringLiteral("“%1”中不是有效的数字，请重新输入！").arg(caption);
+}
+
 } // namespace common::texts

@@ -1,0 +1,58 @@
+#include "entry/core/chargelines.h"
+
+#include "common/core/formats.h"
+#include "common/core/texts.h"
+#include "store/database.h"
+
+namespace entry {
+
+ChargeCheck ChargeLines::check(const ChargeEntry &entry) {
+    if (entry.reason.trimmed().isEmpty())
+        return {std::nullopt, QStringLiteral("没有输入维修原因，无法保存！"), ChargeBox::Reason};
+    const std::optional<double> quantity = common::readNumber(entry.quantity);
+    if (!quantity)
+        return {std::nullopt, common::texts::notANumber(QStringLiteral("数量")),
+                ChargeBox::Quantity};
+    if (*quantity == 0.0)
+        return {std::nullopt, QStringLiteral("没有输入数量数据，无法保存！"), ChargeBox::Quantity};
+    const std::optional<double> price = common::readNumber(entry.price);
+    if (!price)
+        return {std::nullopt, common::texts::notANumber(QStringLiteral("单价")), ChargeBox::Price};
+    if (*price == 0.0)
+        return {std::nullopt, QStringLiteral("没有输入单价数据，无法保存！"), ChargeBox::Price};
+    return {ChargeLine{entry.material, entry.reason, *quantity, *price}, {}, {}};
+}
+
+std::optional<double> ChargeLines::amountOf(const QString &quantity, const QString &price) {
+    const std::optional<double> q = common::readNumber(quantity);
+    const std::optional<double> p = common::readNumber(price);
+    if (!q || !p)
+        return std::nullopt;
+    return ChargeLine{{}, {}, *q, *p}.amount();
+}
+
+Selection ChargeLines::linesOf(const master::Contract &contract) {
+    return {QStringLiteral("numa = ?"), {contract.number}};
+}
+
+void ChargeLines::add(const master::Contract &contract, const ChargeLine &line) {
+    m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, namea, a1, a2, a3, a4)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?)")
+                  .arg(store::identifier(m_kind.table)),
+              {contract.customer, contract.number, line.material, line.reason, line.quantity,
+               line.price, line.amount()});
+}
+
+void ChargeLines::update(qint64 rowId, const ChargeLine &line) {
+    m_db.exec(QStringLiteral("UPDATE %1 SET namea = ?, a1 = ?, a2 = ?, a3 = ?, a4 = ?"
+                             " WHERE rowid = ?")
+                  .arg(store::identifier(m_kind.table)),
+              {line.material, line.reason, line.quantity, line.price, line.amount(), rowId});
+}
+
+void ChargeLines::remove(qint64 rowId) {
+    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(store::identifier(m_kind.table)),
+              {rowId});
+}
+
+} // namespace entry

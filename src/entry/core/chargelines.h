@@ -1,0 +1,69 @@
+#pragma once
+
+#include "entry/core/chargekind.h"
+#include "entry/core/selection.h"
+#include "master/core/contract.h"
+
+#include <optional>
+
+namespace store {
+class Database;
+}
+
+namespace entry {
+
+// The boxes of a statement line that a save tests, in the order it tests them.
+enum class ChargeBox { Reason, Quantity, Price };
+
+// A statement line as its boxes hold it.
+struct ChargeEntry {
+    QString material;
+    QString reason;
+    QString quantity;
+    QString price;
+};
+
+// A statement line that passed the save tests.
+struct ChargeLine {
+    QString material; // namea
+    QString reason;   // a1
+    double quantity;  // a2
+    double price;     // a3
+
+    // a4: the plain product, never rounded, so a stored line always has a4 = a2 × a3.
+    double amount() const { return quantity * price; }
+};
+
+// What the save tests made of an entry: the line, or the first refusal and the box at fault.
+struct ChargeCheck {
+    std::optional<ChargeLine> line;
+    QString refusal;
+    ChargeBox box = ChargeBox::Reason;
+};
+
+// The repair-fee or compensation lines of contracts: one implementation for both tables,
+// told apart by their kind.
+class ChargeLines {
+  public:
+    ChargeLines(store::Database &db, const ChargeKind &kind) : m_db(db), m_kind(kind) {}
+
+    // Reason, quantity and price are required; a quantity or price of 0 reads as missing
+    // (the boxes show a zero as empty), and text that is no number is refused too.
+    static ChargeCheck check(const ChargeEntry &entry);
+    // The amount the boxes come to; none while either holds no number.
+    static std::optional<double> amountOf(const QString &quantity, const QString &price);
+
+    // The lines of a contract, by its number alone, in the order they were entered.
+    static Selection linesOf(const master::Contract &contract);
+
+    void add(const master::Contract &contract, const ChargeLine &line);
+    // The line keeps its customer and contract.
+    void update(qint64 rowId, const ChargeLine &line);
+    void remove(qint64 rowId);
+
+  private:
+    store::Database &m_db;
+    const ChargeKind &m_kind;
+};
+
+} // namespace entry

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "entry/core/paymentkind.h"
+#include "entry/core/selection.h"
+#include "master/core/contract.h"
+
+#include <optional>
+
+namespace store {
+class Database;
+}
+
+namespace entry {
+
+inline const QString kCash = QStringLiteral("现金");
+inline const QString kBank = QStringLiteral("银行");
+
+// A payment as the screen holds it: the amount as its box holds it.
+struct PaymentEntry {
+    QDate date;
+    QString type;
+    QString amount;
+};
+
+// A payment that passed the save test.
+struct Payment {
+    QDate date;    // datea
+    QString type;  // lx: cash or bank
+    double amount; // a1; negative for a refund
+};
+
+// What the save test made of an entry: the payment, or why it was refused.
+struct PaymentCheck {
+    std::optional<Payment> payment;
+    QString refusal;
+};
+
+// The deposits or rent payments of contracts: one implementation for both tables, told apart
+// by their kind.
+class Payments {
+  public:
+    Payments(store::Database &db, const PaymentKind &kind) : m_db(db), m_kind(kind) {}
+
+    // A new payment is made today, in cash.
+    static PaymentEntry proposed();
+    // The amount is required and may be negative; 0 reads as missing (the box shows a zero as
+    // empty), and text that is no number is refused too.
+    PaymentCheck check(const PaymentEntry &entry) const;
+
+    // The contracts the screen lists, settled ones too: those whose customer or number contains
+    // the search text; all of them when the text is empty or matches none.
+    Selection contracts(const QString &search) const;
+    // The payments of a contract, in the order they were entered.
+    static Selection paymentsOf(const master::Contract &contract);
+
+    void add(const master::Contract &contract, const Payment &payment);
+    // The payment keeps its customer and contract.
+    void update(qint64 rowId, const Payment &payment);
+    void remove(qint64 rowId);
+
+  private:
+    store::Database &m_db;
+    const PaymentKind &m_kind;
+};
+
+} // namespace entry

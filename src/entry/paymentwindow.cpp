@@ -1,0 +1,256 @@
+#include "entry/paymentwindow.h"
+
+#include "common/core/clock.h"
+#include "common/core/formats.h"
+#include "common/core/session.h"
+#include "common/core/texts.h"
+#include "common/editmodes.h"
+#include "common/enterkey.h"
+#include "common/formparts.h"
+#include "common/gridmodel.h"
+#include "common/guarded.h"
+#include "common/messages.h"
+#include "common/statuspanels.h"
+#include "entry/core/numbertext.h"
+#include "print/companytitles.h"
+#include "print/printsequence.h"
+#include "store/resultset.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace entry {
+
+using common::EditModes;
+using common::Messages;
+using common::Outcome;
+
+namespace {
+const QString kTemplate = QStringLiteral(":/entry/templates/payment_list.json");
+} // namespace
+
+PaymentWindow::PaymentWindow(store::Database &db, const PaymentKind &kind, QWidget *parent)
+    : MaintenanceWindow(parent), m_db(db), m_kind(kind), m_payments(db, kind) {
+    setObjectName(kind.table);
+    setWindowTitle(kind.caption);
+    setWindowState(Qt::WindowMaximized);
+    resize(1000, 640);
+
+    m_contracts = new store::ResultSet(db, QStringLiteral("sp2"), {}, {}, {}, this);
+    auto *contractModel = new common::GridModel(
+        m_contracts,
+        {{"khm", QStringLiteral("客户名称"), {}}, {"numa", QStringLiteral("合同号"), {}}},
+        common::RowColours::Alternating, this);
+    m_contractGrid = common::makeGrid(this, contractModel, m_contracts);
+    m_contractGrid->setObjectName(QStringLiteral("DBGrid2"));
+    m_contractGrid->setToolTip(QStringLiteral("双击当前客户,可以直接进入."));
+
+    const Selection none = Payments::paymentsOf({});
+    m_rows = new store::ResultSet(db, kind.table, none.where, none.binds, {}, this);
+    auto *model = new common::GridModel(
+        m_rows,
+        {{"datea", QStringLiteral("日期"), QString::fromLatin1(common::format::kDate),
+          Qt::AlignCenter},
+         {"lx", QStringLiteral("交费类型"), {}, Qt::AlignCenter},
+         {"a1", QStringLiteral("金额"), common::format::kMoney, Qt::AlignRight | Qt::AlignVCenter}},
+        common::RowColours::Alternating, this);
+    m_grid = common::makeGrid(this, model, m_rows);
+
+    m_customer = common::label({}, QStringLiteral("DBText1"), this);
+    m_number = common::label({}, QStringLiteral("DBText2"), this);
+    m_date = new QDateEdit(common::Clock::today(), this);
+    m_date->setObjectName(QStringLiteral("d1"));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+    m_type = new QComboBox(this);
+    m_type->setObjectName(QStringLiteral("box1"));
+    m_type->addItems({kCash, kBank});
+    for (QWidget *w : std::initializer_list<QWidget *>{m_date, m_type})
+        common::enterMovesFocus(w);
+    m_amount = common::formBox(this, db,
+                               {QStringLiteral("DBEdit3"), QStringLiteral("Label5"),
+                                kind.amountCaption, 0, common::Entry::SignedNumber});
+    m_search =
+        common::formBox(this, db,
+                        {QStringLiteral("Edit1"), QStringLiteral("Label6"),
+                         QStringLiteral("输入客户名或合同号查询"), 0, common::Entry::Chinese});
+
+    const common::MaintenanceButtons buttons =
+        common::makeButtons(this, QStringLiteral("退出(&X)"));
+    m_print = common::button(QStringLiteral("打印(&P)"), QStringLiteral("btn1_print"), this);
+    buttons.row->insertWidget(1, m_print); // first after the stretch
+    m_modes = new EditModes({buttons.edit,
+                             buttons.add,
+                             buttons.remove,
+                             {m_contractGrid, m_grid, buttons.exit, m_print, m_search},
+                             {m_amount},
+                             {m_type, m_date}},
+                            this);
+
+    auto *form = new QGridLayout;
+    int row = 0;
+    const auto addRow = [&](QWidget *caption, QWidget *field) {
+        form->addWidget(caption, row, 0);
+        form->addWidget(field, row++, 1);
+    };
+    addRow(common::label(QStringLiteral("客户名称"), QStringLiteral("Label1"), this), m_customer);
+    addRow(common::label(QStringLiteral("合同号"), QStringLiteral("Label2"), this), m_number);
+    addRow(common::label(QStringLiteral("日期"), QStringLiteral("Label4"), this), m_date);
+    addRow(common::label(QStringLiteral("交费类型"), QStringLiteral("Label3"), this), m_type);
+    addRow(common::labelOf(m_amount), m_amount);
+    form->setRowStretch(row, 1);
+    auto *contracts = new QVBoxLayout;
+    contracts->addWidget(m_contractGrid);
+    contracts->addWidget(common::labelOf(m_search));
+    contracts->addWidget(m_search);
+    auto *body = new QHBoxLayout;
+    body->addLayout(contracts, 2);
+    body->addWidget(m_grid, 2);
+    body->addLayout(form, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(common::headerPanel(this, kind.caption));
+    layout->addLayout(body);
+    layout->addLayout(buttons.row);
+    auto *statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    new common::StatusPanels(statusBar);
+    layout->addWidget(statusBar);
+
+    connect(m_contracts, &store::ResultSet::currentChanged, this, &PaymentWindow::loadPayments);
+    connect(m_search, &QLineEdit::textChanged, this, &PaymentWindow::search);
+    connect(m_print, &QPushButton::clicked, this, &PaymentWindow::print);
+
+    activate();
+    attach(buttons);
+    // Users who only browse come for the search; it is ready to type in.
+    if (!common::Session::mayEdit())
+        m_search->setFocus();
+}
+
+master::Contract PaymentWindow::selected() const {
+    if (m_contracts->current() < 0)
+        return {};
+    master::Contract contract;
+    contract.customer = m_contracts->value(QStringLiteral("khm")).toString();
+    contract.number = m_contracts->value(QStringLiteral("numa")).toString();
+    return contract;
+}
+
+void PaymentWindow::activate() {
+    search(m_search->text());
+}
+
+void PaymentWindow::search(const QString &text) {
+    common::guarded(QStringLiteral("查询合同"), [&] {
+        const Selection found = m_payments.contracts(text);
+        m_contracts->setFilter(found.where, found.binds);
+    });
+    m_contracts->setCurrent(0);
+}
+
+// The payments of the selected contract, the last one current.
+void PaymentWindow::loadPayments() {
+    const Selection payments = Payments::paymentsOf(selected());
+    common::guarded(QStringLiteral("读取交费记录"),
+                    [&] { m_rows->setFilter(payments.where, payments.binds); });
+    m_rows->setCurrent(m_rows->count() - 1);
+    if (m_modes)
+        m_modes->setHasRows(!m_rows->isEmpty());
+}
+
+void PaymentWindow::showCurrent() {
+    const bool any = m_rows->current() >= 0;
+    m_customer->setText(any ? m_rows->value(QStringLiteral("khm")).toString() : QString());
+    m_number->setText(any ? m_rows->value(QStringLiteral("numa")).toString() : QString());
+    if (any)
+        m_date->setDate(store::toDate(m_rows->value(QStringLiteral("datea"))));
+    m_type->setCurrentIndex(any ? m_type->findText(m_rows->value(QStringLiteral("lx")).toString())
+                                : -1);
+    m_amount->setText(any ? common::formatNumber(m_rows->value(QStringLiteral("a1")),
+                                                 QLatin1String(common::format::kMoney))
+                          : QString());
+}
+
+PaymentEntry PaymentWindow::entered() const {
+    // A stored kind the list does not offer stays unless another is chosen.
+    const QString type = m_type->currentIndex() >= 0
+                             ? m_type->currentText()
+                             : m_rows->value(QStringLiteral("lx")).toString();
+    return {m_date->date(), type, m_amount->text()};
+}
+
+void PaymentWindow::beginAdd() {
+    const master::Contract contract = selected();
+    m_modes->setMode(EditModes::Mode::Add);
+    const PaymentEntry proposed = Payments::proposed();
+    m_customer->setText(contract.customer);
+    m_number->setText(contract.number);
+    m_date->setDate(proposed.date);
+    m_type->setCurrentText(proposed.type);
+    m_amount->setText(proposed.amount);
+    m_date->setFocus();
+}
+
+void PaymentWindow::beginEdit() {
+    m_modes->setMode(EditModes::Mode::Edit);
+    m_amount->setText(editText(m_rows->value(QStringLiteral("a1"))));
+    m_date->setFocus();
+}
+
+void PaymentWindow::save(bool adding) {
+    const PaymentCheck checked = m_payments.check(entered());
+    if (!checked.payment) {
+        finishSave(Outcome::refuse(checked.refusal));
+        m_amount->setFocus();
+        return;
+    }
+    const master::Contract contract = selected();
+    const qint64 rowId = currentRowId();
+    const Outcome outcome = common::guarded(QStringLiteral("保存交费记录"), [&] {
+        if (adding)
+            m_payments.add(contract, *checked.payment);
+        else
+            m_payments.update(rowId, *checked.payment);
+        return Outcome::done();
+    });
+    if (finishSave(outcome) && adding)
+        m_rows->setCurrent(m_rows->count() - 1); // the new payment is the last one
+}
+
+void PaymentWindow::remove() {
+    if (m_rows->isEmpty()) {
+        Messages::current().remind(common::texts::kNothingToDelete);
+        return;
+    }
+    const QString customer = m_rows->value(QStringLiteral("khm")).toString();
+    if (!Messages::current().confirm(QStringLiteral("的要删除[%1]这个数据吗？").arg(customer)))
+        return;
+    common::guarded(QStringLiteral("删除交费记录"), [&] { m_payments.remove(currentRowId()); });
+    afterWrite();
+}
+
+void PaymentWindow::print() {
+    const master::Contract contract = selected();
+    print::Report report(kTemplate);
+    if (print::TextItem *title = report.design().item(QStringLiteral("Title")))
+        title->text = QStringLiteral("[dwm.Query1.\"%1\"]").arg(m_kind.titleColumn);
+    report.setDataset(QStringLiteral("Query1"),
+                      std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
+    report.setDataset(QStringLiteral("Query2"),
+                      std::make_unique<print::RowsDataset>(
+                          QStringList{QStringLiteral("khm"), QStringLiteral("numa")},
+                          QList<QVariantList>{{contract.customer, contract.number}}));
+    if (!common::guarded(QStringLiteral("读取单位名称"),
+                         [&] { print::addCompanyTitles(report, m_db); }))
+        return;
+    if (print::runPrintSequence(report, {this, m_grid, common::texts::kNothingToPrint}))
+        activate(); // the screen is active again once the preview has closed
+}
+
+} // namespace entry
