@@ -2,6 +2,7 @@
 
 #include "settle/core/boundlist.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 namespace settle {
 namespace {
@@ -38,6 +39,9 @@ QHash<QString, ContractTotals> readContractTotals(store::Database &db,
     const QVariant contracts = boundList(customers.keys());
     QHash<QString, ContractTotals> totals;
     for (const AmountSource &source : kSources) {
+        // An amount that is no number would be summed as 0.
+        store::requireNumbers(db, source.table, source.amount,
+                              QStringLiteral("numa ") + kInBoundList, {contracts});
         QSqlQuery query = db.exec(
             QStringLiteral("SELECT numa, khm, %1, total(%2) FROM %3 WHERE numa %4 GROUP BY 1, 2, 3")
                 .arg(source.type, source.amount, source.table, kInBoundList),

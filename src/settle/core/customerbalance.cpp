@@ -3,6 +3,7 @@
 #include "settle/core/boundlist.h"
 #include "settle/core/catalogue.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <QHash>
 #include <cmath>
@@ -25,6 +26,9 @@ QHash<QPair<QString, QString>, Flow> flows(store::Database &db,
     QStringList numbers;
     for (const ListedContract &contract : contracts)
         numbers << contract.number;
+    // A stored quantity that is no number would be summed as 0.
+    store::requireNumbers(db, QStringLiteral("czb"), QStringLiteral("a1"),
+                          QStringLiteral("numa ") + kInBoundList, {boundList(numbers)});
     QSqlQuery query = db.exec(
         QStringLiteral("SELECT numa, namea, total(CASE WHEN a1 > 0 THEN a1 END),"
                        " total(CASE WHEN a1 < 0 THEN a1 END), count(CASE WHEN a1 > 0 THEN 1 END)"

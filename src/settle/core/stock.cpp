@@ -3,12 +3,18 @@
 #include "master/core/contract.h"
 #include "settle/core/contractlist.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <QHash>
 
 namespace settle {
 
 TableLines runStockStatistics(store::Database &db) {
+    // A stored quantity or opening stock that is no number would be summed as 0.
+    store::requireNumbers(db, QStringLiteral("czb"), QStringLiteral("a1"),
+                          QStringLiteral("numa IN (SELECT numa FROM sp2 WHERE jz = ?)"),
+                          {master::kOpen});
+    store::requireNumbers(db, QStringLiteral("sp1"), QStringLiteral("kc"), QStringLiteral("1"), {});
     QHash<QString, double> onRent;
     QSqlQuery sums = db.exec(QStringLiteral("SELECT namea, total(a1) FROM czb"
                                             " WHERE numa IN (SELECT numa FROM sp2 WHERE jz = ?)"
