@@ -1,5 +1,6 @@
 #include "common/maintenancewindow.h"
 
+#include "common/core/texts.h"
 #include "common/editmodes.h"
 #include "common/formparts.h"
 #include "common/guarded.h"
@@ -40,6 +41,14 @@ bool MaintenanceWindow::finishSave(const Outcome &outcome) {
     m_modes->setMode(EditModes::Mode::Browse);
     afterWrite();
     return true;
+}
+
+bool MaintenanceWindow::confirmRemoval(const QString &field) {
+    if (m_rows->isEmpty()) {
+        Messages::current().remind(texts::kNothingToDelete);
+        return false;
+    }
+    return Messages::current().confirm(texts::deleteQuestion(m_rows->value(field).toString()));
 }
 
 void MaintenanceWindow::afterWrite() {

@@ -35,6 +35,9 @@ class MaintenanceWindow : public QDialog {
     // Tells the user what a save came to; unless it keeps the mode, goes back to browsing
     // over re-read rows. True when the window is browsing again.
     bool finishSave(const Outcome &outcome);
+    // Before a delete: tells the user when there is nothing to delete, otherwise asks to confirm
+    // naming the current row by `field`. True when the row may go.
+    bool confirmRemoval(const QString &field);
     // Re-reads the rows after a write, keeping the current row where it can.
     void afterWrite();
     qint64 currentRowId() const;

@@ -10,7 +10,6 @@
 #include "common/messages.h"
 #include "common/statuspanels.h"
 #include "entry/core/numbertext.h"
-#include "print/companytitles.h"
 #include "print/printsequence.h"
 #include "store/resultset.h"
 
@@ -197,12 +196,7 @@ void ChargeWindow::save(bool adding) {
 }
 
 void ChargeWindow::remove() {
-    if (m_rows->isEmpty()) {
-        Messages::current().remind(common::texts::kNothingToDelete);
-        return;
-    }
-    const QString customer = m_rows->value(QStringLiteral("khm")).toString();
-    if (!Messages::current().confirm(QStringLiteral("的要删除[%1]这个数据吗？").arg(customer)))
+    if (!confirmRemoval(QStringLiteral("khm")))
         return;
     common::guarded(QStringLiteral("删除结算单"), [&] { m_lines.remove(currentRowId()); });
     afterWrite();
@@ -216,10 +210,7 @@ void ChargeWindow::print() {
         reason->text = m_kind.reasonCaption;
     report.setDataset(QStringLiteral("Query1"),
                       std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
-    if (!common::guarded(QStringLiteral("读取单位名称"),
-                         [&] { print::addCompanyTitles(report, m_db); }))
-        return;
-    print::runPrintSequence(report, {this, m_grid, common::texts::kNothingToPrint});
+    print::runPrintSequence(report, m_db, {this, m_grid, common::texts::kNothingToPrint});
 }
 
 } // namespace entry

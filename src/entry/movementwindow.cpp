@@ -287,12 +287,7 @@ void MovementWindow::showRefusal(const MovementSave &refusal) {
 }
 
 void MovementWindow::remove() {
-    if (m_rows->isEmpty()) {
-        Messages::current().remind(common::texts::kNothingToDelete);
-        return;
-    }
-    if (!Messages::current().confirm(QStringLiteral("的要删除[%1]这个数据吗？")
-                                         .arg(m_rows->value(QStringLiteral("khm")).toString())))
+    if (!confirmRemoval(QStringLiteral("khm")))
         return;
     common::guarded(QStringLiteral("删除数据"), [&] { m_book.remove(currentRowId()); });
     afterWrite();

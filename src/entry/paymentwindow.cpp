@@ -12,7 +12,6 @@
 #include "common/messages.h"
 #include "common/statuspanels.h"
 #include "entry/core/numbertext.h"
-#include "print/companytitles.h"
 #include "print/printsequence.h"
 #include "store/resultset.h"
 
@@ -224,12 +223,7 @@ void PaymentWindow::save(bool adding) {
 }
 
 void PaymentWindow::remove() {
-    if (m_rows->isEmpty()) {
-        Messages::current().remind(common::texts::kNothingToDelete);
-        return;
-    }
-    const QString customer = m_rows->value(QStringLiteral("khm")).toString();
-    if (!Messages::current().confirm(QStringLiteral("的要删除[%1]这个数据吗？").arg(customer)))
+    if (!confirmRemoval(QStringLiteral("khm")))
         return;
     common::guarded(QStringLiteral("删除交费记录"), [&] { m_payments.remove(currentRowId()); });
     afterWrite();
@@ -246,10 +240,7 @@ void PaymentWindow::print() {
                       std::make_unique<print::RowsDataset>(
                           QStringList{QStringLiteral("khm"), QStringLiteral("numa")},
                           QList<QVariantList>{{contract.customer, contract.number}}));
-    if (!common::guarded(QStringLiteral("读取单位名称"),
-                         [&] { print::addCompanyTitles(report, m_db); }))
-        return;
-    if (print::runPrintSequence(report, {this, m_grid, common::texts::kNothingToPrint}))
+    if (print::runPrintSequence(report, m_db, {this, m_grid, common::texts::kNothingToPrint}))
         activate(); // the screen is active again once the preview has closed
 }
 

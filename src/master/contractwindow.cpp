@@ -12,7 +12,6 @@
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
-#include "print/companytitles.h"
 #include "print/printsequence.h"
 #include "print/templates.h"
 #include "store/resultset.h"
@@ -247,10 +246,7 @@ void ContractWindow::print() {
     print::Report report(print::templates::contractList);
     report.setDataset(QStringLiteral("Query1"),
                       std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
-    if (!common::guarded(QStringLiteral("读取单位名称"),
-                         [&] { print::addCompanyTitles(report, m_db); }))
-        return;
-    print::runPrintSequence(report, {this, m_grid, common::texts::kNothingToPrint});
+    print::runPrintSequence(report, m_db, {this, m_grid, common::texts::kNothingToPrint});
 }
 
 } // namespace master

@@ -143,12 +143,7 @@ void MaterialWindow::save(bool adding) {
 }
 
 void MaterialWindow::remove() {
-    if (m_rows->isEmpty()) {
-        Messages::current().remind(common::texts::kNothingToDelete);
-        return;
-    }
-    const QString name = m_rows->value(QStringLiteral("namea")).toString();
-    if (!Messages::current().confirm(QStringLiteral("的要删除[%1]这个数据吗？").arg(name)))
+    if (!confirmRemoval(QStringLiteral("namea")))
         return;
     common::tell(common::guarded(QStringLiteral("删除材料"),
                                  [&] { return m_materials.remove(currentRowId()); }));

@@ -3,8 +3,10 @@
 #include "print/previewwindow.h"
 #include "print/printing.h"
 
+#include "common/guarded.h"
 #include "common/messages.h"
 #include "common/modal.h"
+#include "print/companytitles.h"
 
 #include <QWidget>
 
@@ -54,6 +56,12 @@ bool runPrintSequence(Report &report, const PrintRequest &request) {
     else
         common::runModal(preview);
     return true;
+}
+
+bool runPrintSequence(Report &report, store::Database &db, const PrintRequest &request) {
+    if (!common::guarded(QStringLiteral("读取单位名称"), [&] { addCompanyTitles(report, db); }))
+        return false;
+    return runPrintSequence(report, request);
 }
 
 } // namespace print

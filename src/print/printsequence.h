@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace store {
+class Database;
+}
+
 namespace print {
 
 struct PrintRequest {
@@ -17,5 +21,9 @@ struct PrintRequest {
 // shows the preview window. With no printer installed the user is told so and gets the preview,
 // from which the report can still be saved as PDF. Returns whether a report was prepared.
 bool runPrintSequence(Report &report, const PrintRequest &request);
+
+// The same for a template that reads the company titles of the store ("dwm.Query1"); a failure
+// of the store while reading them is shown and nothing prints.
+bool runPrintSequence(Report &report, store::Database &db, const PrintRequest &request);
 
 } // namespace print

@@ -12,6 +12,10 @@ inline const QString kNothingToDelete = QStringLiteral("无记录可删除！");
 inline const QString kDatesReversed =
     QStringLiteral("开始日期不应该大于等于截止日期，请重新输入！");
 inline const QString kNothingToPrint = QStringLiteral("没有数据,无法打印！");
+// The question before a row of a maintenance window is deleted, in the program's own words.
+inline QString deleteQuestion(const QString &name) {
+    return QStringLiteral("的要删除[%1]这个数据吗？").arg(name);
+}
 
 // A number box holding text that is no number (a lone "-" or "."), named by its caption.
 inline QString notANumber(const QString &caption) {
