@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/initcommand.h"
+#include "app/printstatementcommand.h"
 #include "app/statementcommand.h"
 #include "common/core/storeerror.h"
 #include "store/database.h"
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<InitCommand>());
     commands.push_back(std::make_unique<StatementCommand>());
+    commands.push_back(std::make_unique<PrintStatementCommand>());
     return commands;
 }
 
@@ -40,6 +42,15 @@ QString programHelp() {
     for (const auto &command : allCommands())
         text += QStringLiteral("  %1  %2\n").arg(command->name(), -10).arg(command->description());
     return text + u'\n' + kExitStatuses + u'\n';
+}
+
+bool commandDrawsPages(const Invocation &invocation) {
+    if (invocation.command.isEmpty())
+        return false;
+    for (const auto &command : allCommands())
+        if (command->name() == invocation.command.constFirst())
+            return command->drawsPages();
+    return false;
 }
 
 int runCommand(const Invocation &invocation) {

@@ -2,6 +2,7 @@
 // items not listed open a stand-in.
 #include "master/contractwindow.h"
 #include "master/materialwindow.h"
+#include "settle/statementchooser.h"
 #include "shell/aboutbox.h"
 #include "shell/changeuserwindow.h"
 #include "shell/companywindow.h"
@@ -34,6 +35,7 @@ WindowRegistry programWindows(store::Database &db) {
     WindowRegistry windows;
     windows.add(QStringLiteral("N21"), modal<master::ContractWindow>(db));
     windows.add(QStringLiteral("N7"), modal<master::MaterialWindow>(db));
+    windows.add(QStringLiteral("N14"), modal<settle::StatementChooser>(db));
     windows.add(QStringLiteral("N01"), modal<ChangeUserWindow>(db));
     windows.add(QStringLiteral("N17"), modal<PasswordCheckWindow>(db));
     windows.add(QStringLiteral("N22"), modal<InputMethodWindow>(db));
