@@ -17,9 +17,11 @@ using namespace settle;
 namespace {
 
 OpenedStatement opened(store::Database &db, const QDate &from = {}) {
-    const auto result = openStatement(
-        db, {monthend::kContract, from.isValid() ? from : QDate(2024, 1, 1), QDate(2024, 1, 31),
-             from.isValid(), {}});
+    const auto result = openStatement(db, {monthend::kContract,
+                                           from.isValid() ? from : QDate(2024, 1, 1),
+                                           QDate(2024, 1, 31),
+                                           from.isValid(),
+                                           {}});
     if (const QString *refusal = std::get_if<QString>(&result))
         qFatal("statement refused: %s", qPrintable(*refusal));
     return std::get<OpenedStatement>(result);
@@ -64,22 +66,22 @@ class StatementPrintTest : public QObject {
         QTest::addColumn<int>("method");
         QTest::addColumn<QStringList>("lines");
 
-        const QStringList common{
-            "租赁材料结算表", "客户名称:华兴建筑 合同号:HT100 日期从2024-01-01到2024-01-31止",
-            "预收押金 已交租金 维修费 赔偿费 运费 应交租金", "备注 月底结清",
-            "制表人: 客户签字: 第1页 共1页"};
-        QTest::newRow("format 0")
-            << 0 << 0
-            << common + QStringList{"日 期 名 称 日发生量 结余量 单价 租 金",
-                                    "2024-01-05 扣件 500 500",
-                                    "2024-01-31 扣件 500 26 0.0100 130.00",
-                                    "小 计 500 130.00",
-                                    "2024-01-01 钢管 100.50 100.50",
-                                    "2024-01-11 钢管 -40.25 60.25 10 0.0400 40.20",
-                                    "2024-01-31 钢管 60.25 20 0.0400 48.20",
-                                    "小 计 60.25 88.40",
-                                    "合 计 218.40",
-                                    "100.00 50.00 20.00 10.50 30.00 128.90"};
+        const QStringList common{"租赁材料结算表",
+                                 "客户名称:华兴建筑 合同号:HT100 日期从2024-01-01到2024-01-31止",
+                                 "预收押金 已交租金 维修费 赔偿费 运费 应交租金", "备注 月底结清",
+                                 "制表人: 客户签字: 第1页 共1页"};
+        QTest::newRow("format 0") << 0 << 0
+                                  << common +
+                                         QStringList{"日 期 名 称 日发生量 结余量 单价 租 金",
+                                                     "2024-01-05 扣件 500 500",
+                                                     "2024-01-31 扣件 500 26 0.0100 130.00",
+                                                     "小 计 500 130.00",
+                                                     "2024-01-01 钢管 100.50 100.50",
+                                                     "2024-01-11 钢管 -40.25 60.25 10 0.0400 40.20",
+                                                     "2024-01-31 钢管 60.25 20 0.0400 48.20",
+                                                     "小 计 60.25 88.40",
+                                                     "合 计 218.40",
+                                                     "100.00 50.00 20.00 10.50 30.00 128.90"};
         QTest::newRow("format 1")
             << 1 << 0
             << common + QStringList{"日 期 名 称 发出数 回收数 结余量 单价 租 金 累计租金",
@@ -111,7 +113,8 @@ class StatementPrintTest : public QObject {
                                     "2024年01月11日 11 0.0400 44.22",
                                     "2024年01月11日 钢管 40.25 60.25 2024年01月12日 "
                                     "2024年01月31日 20 0.0400 48.20",
-                                    "小 计 60.25 92.42", "合 计 227.42",
+                                    "小 计 60.25 92.42",
+                                    "合 计 227.42",
                                     "100.00 50.00 20.00 10.50 30.00 137.92"};
     }
     void formats() {
@@ -166,8 +169,8 @@ class StatementPrintTest : public QObject {
         TempStore temp;
         monthend::fill(temp.db());
         temp.db().exec(QStringLiteral("UPDATE sp2 SET a2 = -98.9"));
-        const QStringList printed = printedLines(temp.db(), opened(temp.db()),
-                                                 PrintFormat::ItemsAndStops, QStringLiteral("due0"));
+        const QStringList printed = printedLines(
+            temp.db(), opened(temp.db()), PrintFormat::ItemsAndStops, QStringLiteral("due0"));
         verifyLines(printed, {"100.00 50.00 20.00 10.50 -98.90"});
     }
 
@@ -176,9 +179,8 @@ class StatementPrintTest : public QObject {
         TempStore temp;
         monthend::fill(temp.db());
         temp.db().exec(QStringLiteral("UPDATE sp2 SET a1 = NULL, a2 = NULL"));
-        const QStringList printed =
-            printedLines(temp.db(), opened(temp.db()), PrintFormat::ItemsAndStops,
-                         QStringLiteral("unnamed"));
+        const QStringList printed = printedLines(
+            temp.db(), opened(temp.db()), PrintFormat::ItemsAndStops, QStringLiteral("unnamed"));
         QCOMPARE(temp.db().scalar(QStringLiteral("SELECT a1 FROM sp2")).toString(),
                  QStringLiteral(" 其它 "));
         QCOMPARE(temp.db().scalar(QStringLiteral("SELECT a2 FROM sp2")), QVariant(0.0));
@@ -194,16 +196,14 @@ class StatementPrintTest : public QObject {
         TempStore temp;
         monthend::fill(temp.db(), 1);
         temp.db().exec(QStringLiteral("UPDATE sp2 SET bz = '[PAGE#] 见[合同]'"));
-        const QStringList printed =
-            printedLines(temp.db(), opened(temp.db(), QDate(2024, 1, 10)),
-                         PrintFormat::RunningRent, QStringLiteral("range"));
-        verifyLines(printed, {"客户名称:华兴建筑 合同号:HT100 日期从2024-01-10到2024-01-31止",
-                              "上期结存 500", "2024年01月10日 扣件 500 22 0.0100 110.00 110.00",
-                              "上期结存 100.50",
-                              "2024年01月10日 钢管 100.50 1 0.0400 4.02 4.02",
-                              "2024年01月11日 钢管 40.25 60.25 21 0.0400 50.61 54.63",
-                              "合 计 164.63", "100.00 50.00 20.00 10.50 30.00 75.13",
-                              "备注 [PAGE#] 见[合同]"});
+        const QStringList printed = printedLines(temp.db(), opened(temp.db(), QDate(2024, 1, 10)),
+                                                 PrintFormat::RunningRent, QStringLiteral("range"));
+        verifyLines(printed,
+                    {"客户名称:华兴建筑 合同号:HT100 日期从2024-01-10到2024-01-31止",
+                     "上期结存 500", "2024年01月10日 扣件 500 22 0.0100 110.00 110.00",
+                     "上期结存 100.50", "2024年01月10日 钢管 100.50 1 0.0400 4.02 4.02",
+                     "2024年01月11日 钢管 40.25 60.25 21 0.0400 50.61 54.63", "合 计 164.63",
+                     "100.00 50.00 20.00 10.50 30.00 75.13", "备注 [PAGE#] 见[合同]"});
     }
 
     // Rows and subtotals are as high as the settings say.

@@ -35,8 +35,8 @@ class StatementRulesTest : public QObject {
         // Shown before: 2024-03-05 to 2024-03-20; today 2024-06-15; the contract runs through 2024.
         QTest::newRow("today") << 0 << QDate(2024, 1, 1) << QDate(2024, 6, 15);
         QTest::newRow("contract dates") << 1 << QDate(2024, 1, 1) << QDate(2024, 12, 31);
-        QTest::newRow("date range keeps its cut-off") << 2 << QDate(2024, 1, 1)
-                                                      << QDate(2024, 3, 20);
+        QTest::newRow("date range keeps its cut-off")
+            << 2 << QDate(2024, 1, 1) << QDate(2024, 3, 20);
     }
     void proposedDates() {
         QFETCH(int, period);
@@ -61,9 +61,10 @@ class StatementRulesTest : public QObject {
         QFETCH(bool, refused);
         TempStore temp;
         monthend::fill(temp.db());
-        temp.db().exec(QStringLiteral("INSERT INTO sp1 (namea, dj) VALUES ('模板', %1)").arg(price));
-        QCOMPARE(missingPriceRefusal(temp.db()), refused ? std::optional(kPriceMissing)
-                                                         : std::optional<QString>());
+        temp.db().exec(
+            QStringLiteral("INSERT INTO sp1 (namea, dj) VALUES ('模板', %1)").arg(price));
+        QCOMPARE(missingPriceRefusal(temp.db()),
+                 refused ? std::optional(kPriceMissing) : std::optional<QString>());
     }
 
     void cataloguePriceAndMaterials() {
@@ -197,9 +198,12 @@ class StatementRulesTest : public QObject {
         QTest::addColumn<int>("method");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("due");
-        QTest::newRow("method 0") << 0 << "166.24" << "76.74";
-        QTest::newRow("method 1") << 1 << "164.63" << "75.13";
-        QTest::newRow("method 2") << 2 << "166.24" << "76.74";
+        QTest::newRow("method 0") << 0 << "166.24"
+                                  << "76.74";
+        QTest::newRow("method 1") << 1 << "164.63"
+                                  << "75.13";
+        QTest::newRow("method 2") << 2 << "166.24"
+                                  << "76.74";
     }
     void rangeTotals() {
         QFETCH(int, method);
