@@ -13,7 +13,7 @@ namespace {
 struct Layout {
     QString templatePath;
     bool issuedAndReturned; // 发出数 and 回收数 instead of one signed 日发生量
-    bool dateAsShortText;   // the date printed as short text, only on dated movement rows
+    bool dateAsShortText;   // the date printed as short text
     bool periodWithRent;    // start, end and days printed only on rows that bear rent
 };
 
@@ -49,10 +49,9 @@ print::ValueCallback rowValues(const Layout &layout, const MaterialDecimals &dec
         if (const auto places = decimals.of(row.value(QStringLiteral("numa")).toString()))
             showDecimals(design, *places);
         if (layout.dateAsShortText) {
+            // Opening rows (上期结存) and rows without a date print no date.
             const QDate date = store::toDate(row.value(QStringLiteral("datea")));
-            const bool dated =
-                row.value(QStringLiteral("namea")).toString() != kOpeningName && date.isValid();
-            setText(design, QStringLiteral("Memo5"), dated ? shortDate(date) : QString());
+            setText(design, QStringLiteral("Memo5"), date.isValid() ? shortDate(date) : QString());
         }
         if (layout.periodWithRent) {
             const bool rent = store::toNumber(row.value(QStringLiteral("a5"))) != 0;

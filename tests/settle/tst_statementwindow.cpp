@@ -225,6 +225,17 @@ class StatementWindowTest : public QObject {
         QCOMPARE(stored(db, "SELECT a2 FROM sp2").toDouble(), 0.0);
         QVERIFY(messages->shown.isEmpty());
 
+        // Going over to another window is no leaving.
+        auto *remark = child<QLineEdit>(&window, "Edit8");
+        remark->setFocus();
+        typeInto(remark, QStringLiteral("再付"));
+        QLineEdit elsewhere;
+        elsewhere.setFocus(); // taken at once when its window becomes active
+        showActive(&elsewhere);
+        QCOMPARE(QApplication::focusWidget(), &elsewhere);
+        QCOMPARE(stored(db, "SELECT bz FROM sp2").toString(), QStringLiteral("先付一半"));
+        showActive(&window);
+
         enter(&window, "Edit6", QStringLiteral("-"), "Edit5");
         QCOMPARE(messages->shown, QStringList{"“其它收费金额”中不是有效的数字，请重新输入！"});
         QCOMPARE(stored(db, "SELECT a2 FROM sp2").toDouble(), 0.0);
