@@ -48,6 +48,7 @@ class StatementWindow : public QDialog {
     QLineEdit *m_remark;
     QSpinBox *m_rowHeight;
     QCheckBox *m_chargesSummary;
+    bool m_failed = false; // the last computation failed
 };
 
 } // namespace settle

@@ -200,6 +200,23 @@ class StatementWindowTest : public QObject {
         QCOMPARE(grid(&window)->model()->rowCount(), 6);
     }
 
+    // A computation that fails says so once; coming back to the window does not repeat it.
+    void failureShownOnce() {
+        TempStore temp;
+        monthend::fill(temp.db());
+        common::ScriptedMessagesGuard messages;
+        StatementWindow window(temp.db(), monthEnd(temp.db()), nullptr);
+        temp.db().exec(QStringLiteral("DROP TABLE czb"));
+        child<QPushButton>(&window, "btn1_add")->click();
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY(messages->shown.first().contains(QStringLiteral("统计租赁数据")));
+        QEvent activated(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activated);
+        QCOMPARE(messages->shown.size(), 1);
+        child<QPushButton>(&window, "btn1_add")->click();
+        QCOMPARE(messages->shown.size(), 2);
+    }
+
     // The extra charge and the remark are stored in the contract when their boxes are left; a
     // name left empty becomes 其它, an amount left empty 0.00, and what is no number is refused.
     void extrasStoredWhenLeft() {

@@ -14,7 +14,8 @@ QVariantList key(const master::Contract &contract) {
 
 void store(store::Database &db, const master::Contract &contract, const char *column,
            const QVariant &value) {
-    db.exec(QStringLiteral("UPDATE sp2 SET %1 = ?").arg(QLatin1String(column)) + kContractRow,
+    db.exec(QStringLiteral("UPDATE sp2 SET %1 = ?").arg(store::identifier(QLatin1String(column))) +
+                kContractRow,
             QVariantList{value} + key(contract));
 }
 
