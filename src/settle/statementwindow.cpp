@@ -62,6 +62,7 @@ StatementWindow::StatementWindow(store::Database &db, OpenedStatement statement,
     m_material = new QComboBox(this);
     m_material->setObjectName(QStringLiteral("com1"));
     m_material->setMaxVisibleItems(30);
+    m_material->setMinimumContentsLength(8);
     auto *materialLabel =
         common::label(QStringLiteral("分类统计名称"), QStringLiteral("Label5"), this);
     m_chargeName = common::formBox(this, db,
@@ -156,7 +157,9 @@ StatementWindow::StatementWindow(store::Database &db, OpenedStatement statement,
 
 bool StatementWindow::event(QEvent *event) {
     // Whatever changed while another window was in front (a payment, a price) shows at once.
-    if (event->type() == QEvent::WindowActivate)
+    // After a failure, closing its error box activates the window again: it waits for
+    // 全部统计 then, rather than showing the same error for ever.
+    if (event->type() == QEvent::WindowActivate && !m_failed)
         recompute();
     return QDialog::event(event);
 }
@@ -175,7 +178,7 @@ void StatementWindow::done(int result) {
 void StatementWindow::recompute(const QString &material) {
     StatementRequest request = m_statement.request;
     request.material = material;
-    common::guarded(QStringLiteral("统计租赁数据"), [&] {
+    m_failed = !common::guarded(QStringLiteral("统计租赁数据"), [&] {
         m_statement.result = runStatement(m_db, request);
         m_rows->refresh();
     });
