@@ -21,6 +21,8 @@ class Command {
     virtual QString name() const = 0;
     // One line for the list of commands, in Chinese and English.
     virtual QString description() const = 0;
+    // Whether it draws pages (a PDF file), which takes Qt's fonts and so a GUI application.
+    virtual bool drawsPages() const { return false; }
     // Declares the command's arguments and options.
     virtual void declare(QCommandLineParser &parser) const = 0;
     // Takes in the parsed words; an empty text when they make sense, else what is wrong.

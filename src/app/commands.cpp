@@ -2,6 +2,7 @@
 
 #include "app/checkcommand.h"
 #include "app/initcommand.h"
+#include "app/printstatementcommand.h"
 #include "app/statementcommand.h"
 #include "common/core/storeerror.h"
 #include "store/database.h"
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<InitCommand>());
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<StatementCommand>());
+    commands.push_back(std::make_unique<PrintStatementCommand>());
     return commands;
 }
 
@@ -44,6 +46,15 @@ QString programHelp() {
     for (const auto &command : allCommands())
         text += QStringLiteral("  %1  %2\n").arg(command->name(), -10).arg(command->description());
     return text + u'\n' + kExitStatuses + u'\n';
+}
+
+bool commandDrawsPages(const Invocation &invocation) {
+    if (invocation.command.isEmpty())
+        return false;
+    for (const auto &command : allCommands())
+        if (command->name() == invocation.command.constFirst())
+            return command->drawsPages();
+    return false;
 }
 
 int runCommand(const Invocation &invocation) {

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
 
 namespace {
 
@@ -31,8 +33,16 @@ int main(int argc, char **argv) {
     if (invocation.command.isEmpty() && invocation.problem.isEmpty() && !invocation.help)
         return app::runWindows(argc, argv, invocation.dataDir);
 
-    QCoreApplication application(argc, argv);
-    common::installChineseTranslations(application);
+    // A command that draws pages needs Qt's fonts, which come with a GUI application; it draws
+    // into a file, off screen, so it runs where there is no display at all.
+    std::unique_ptr<QCoreApplication> application;
+    if (app::commandDrawsPages(invocation)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    common::installChineseTranslations(*application);
     // Again, now that Qt's own words (in an error) are Chinese.
     invocation = app::parseInvocation(arguments, programDir(argv[0]));
     if (!invocation.problem.isEmpty()) {

@@ -1,6 +1,6 @@
 #include "app/statementcommand.h"
 
-#include "app/dateoption.h"
+#include "app/statementchoiceoptions.h"
 #include "common/core/csv.h"
 #include "settle/core/worktable.h"
 
@@ -15,12 +15,7 @@ QString StatementCommand::description() const {
 }
 
 void StatementCommand::declare(QCommandLineParser &parser) const {
-    parser.addPositionalArgument(QStringLiteral("合同号"),
-                                 QStringLiteral("合同号 / contract number"));
-    parser.addOption(dateOption(QStringLiteral("to"), QStringLiteral("截止日期 / cut-off date")));
-    parser.addOption(dateOption(QStringLiteral("from"),
-                                QStringLiteral("开始日期：按日期范围统计 / start date of a "
-                                               "date-range statement")));
+    declareStatementChoice(parser);
     parser.addOption(QCommandLineOption(
         QStringLiteral("method"),
         QStringLiteral("计算方法，默认为设置中的方法 / calculation method, the stored one "
@@ -30,17 +25,8 @@ void StatementCommand::declare(QCommandLineParser &parser) const {
 }
 
 QString StatementCommand::accept(const QCommandLineParser &parser) {
-    QString problem;
-    if (parser.positionalArguments().size() != 1)
-        return QStringLiteral("需要一个合同号 (one contract number is needed)");
-    m_choice.contract = parser.positionalArguments().constFirst();
-    m_choice.cutOff = dateIn(parser, QStringLiteral("to"), &problem);
-    m_choice.start = dateIn(parser, QStringLiteral("from"), &problem);
-    m_choice.dateRange = parser.isSet(QStringLiteral("from"));
-    if (!problem.isEmpty())
+    if (const QString problem = acceptStatementChoice(parser, m_choice); !problem.isEmpty())
         return problem;
-    if (!m_choice.cutOff.isValid())
-        return QStringLiteral("缺少 --to 截止日期 (--to is needed)");
     if (parser.isSet(QStringLiteral("method"))) {
         bool number = false;
         const int code = parser.value(QStringLiteral("method")).toInt(&number);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <utility>
 
 namespace master {
 
@@ -108,8 +109,10 @@ void ContractChooser::ok() {
         m_search->setFocus();
         return;
     }
+    m_keep = false;
     confirm(current());
-    reload();
+    if (!std::exchange(m_keep, false))
+        reload();
 }
 
 } // namespace master

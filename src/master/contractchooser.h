@@ -33,7 +33,8 @@ class ContractChooser : public QDialog {
   protected:
     ContractChooser(store::Database &db, const Texts &texts, QWidget *parent);
 
-    // What 确定(&Y) does with the current contract; the list is reloaded afterwards.
+    // What 确定(&Y) does with the current contract; the list is reloaded afterwards, unless the
+    // chooser refused and called keepAsItWas().
     virtual void confirm(const Contract &contract) = 0;
     // The current contract changed (also by a reload); nothing by default.
     virtual void contractChanged(const Contract &contract);
@@ -41,6 +42,9 @@ class ContractChooser : public QDialog {
     // Lists all open contracts again, the last one current, and puts the focus in the search;
     // a chooser calls it once its own controls are built.
     void reload();
+    // After a refusal the list, the search and the chooser's own controls stay as the user left
+    // them, to be corrected; confirm() calls this when it opens nothing.
+    void keepAsItWas() { m_keep = true; }
     Contract current() const;
     bool hasContracts() const;
     // Room to the right of the list for a chooser's own controls.
@@ -58,6 +62,7 @@ class ContractChooser : public QDialog {
     QTableView *m_grid;
     QLineEdit *m_search;
     QGridLayout *m_extra;
+    bool m_keep = false;
 };
 
 } // namespace master

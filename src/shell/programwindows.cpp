@@ -5,6 +5,7 @@
 #include "entry/paymentwindow.h"
 #include "master/contractwindow.h"
 #include "master/materialwindow.h"
+#include "settle/statementchooser.h"
 #include "shell/aboutbox.h"
 #include "shell/changeuserwindow.h"
 #include "shell/companywindow.h"
@@ -45,6 +46,7 @@ WindowRegistry programWindows(store::Database &db) {
     windows.add(QStringLiteral("N61"),
                 modal<entry::PaymentWindow>(db, entry::PaymentKind::deposits()));
     windows.add(QStringLiteral("N71"), modal<entry::PaymentWindow>(db, entry::PaymentKind::rent()));
+    windows.add(QStringLiteral("N14"), modal<settle::StatementChooser>(db));
     windows.add(QStringLiteral("N01"), modal<ChangeUserWindow>(db));
     windows.add(QStringLiteral("N17"), modal<PasswordCheckWindow>(db));
     windows.add(QStringLiteral("N22"), modal<InputMethodWindow>(db));

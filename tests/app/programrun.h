@@ -15,8 +15,11 @@ inline QString programPath() {
     return qEnvironmentVariable("RENTAL_BINARY");
 }
 
-inline ProgramRun runProgram(const QStringList &arguments) {
+inline ProgramRun
+runProgram(const QStringList &arguments,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(programPath(), arguments);
     ProgramRun run;
     if (!process.waitForFinished(60000)) {

@@ -23,12 +23,15 @@ class RecordingChooser : public master::ContractChooser {
         reload();
     }
     QStringList confirmed;
+    bool refuse = false; // confirm opens nothing and keeps the list as it was
     int rows() const { return grid()->model()->rowCount(); }
     int currentRow() const { return grid()->currentIndex().row(); }
 
   protected:
     void confirm(const master::Contract &contract) override {
         confirmed << contract.number + u' ' + contract.begin.toString(Qt::ISODate);
+        if (refuse)
+            keepAsItWas();
     }
 };
 
@@ -74,6 +77,22 @@ class ContractChooserTest : public QObject {
         QCOMPARE(chooser.confirmed, QStringList{"D1 2024-02-01"});
         QCOMPARE(chooser.rows(), 3);
         QCOMPARE(child<QLineEdit>(&chooser, "Edit1")->text(), QString());
+    }
+
+    // A chooser that refuses keeps the search and the contract the user chose.
+    void refusalKeepsTheList() {
+        TempStore temp;
+        fill(temp.db());
+        RecordingChooser chooser(temp.db());
+        chooser.refuse = true;
+        typeInto(child<QLineEdit>(&chooser, "Edit1"), "远大");
+        child<QTableView>(&chooser, "DBGrid1")
+            ->setCurrentIndex(child<QTableView>(&chooser, "DBGrid1")->model()->index(1, 0));
+        child<QPushButton>(&chooser, "btn1_add")->click();
+        QCOMPARE(chooser.confirmed, QStringList{"D2 2024-04-01"});
+        QCOMPARE(child<QLineEdit>(&chooser, "Edit1")->text(), QStringLiteral("远大"));
+        QCOMPARE(chooser.rows(), 2);
+        QCOMPARE(chooser.currentRow(), 1);
     }
 
     void nothingToConfirm() {

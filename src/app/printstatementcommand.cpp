@@ -1,0 +1,66 @@
+#include "app/printstatementcommand.h"
+
+#include "app/statementchoiceoptions.h"
+#include "print/pagepainter.h"
+#include "settle/statementreport.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace app {
+
+QString PrintStatementCommand::description() const {
+    return QStringLiteral("把合同的租赁结算单打印成 PDF 文件 / print a contract's settlement "
+                          "statement into a PDF file");
+}
+
+void PrintStatementCommand::declare(QCommandLineParser &parser) const {
+    declareStatementChoice(parser);
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("format"),
+        QStringLiteral(
+            "打印格式，默认为设置中的格式 / print format, the stored one unless given: "
+            "0 规格发生量和报停天数, 1 发出数、回收数和累计租金, 2 发出数、回收数和起止日期"),
+        QStringLiteral("0|1|2")));
+    parser.addOption(QCommandLineOption(QStringLiteral("pdf"),
+                                        QStringLiteral("写入的 PDF 文件 / the PDF file to write"),
+                                        QStringLiteral("文件")));
+}
+
+QString PrintStatementCommand::accept(const QCommandLineParser &parser) {
+    if (const QString problem = acceptStatementChoice(parser, m_choice); !problem.isEmpty())
+        return problem;
+    if (parser.isSet(QStringLiteral("format"))) {
+        const QString code = parser.value(QStringLiteral("format"));
+        bool number = false;
+        const int format = code.toInt(&number);
+        if (!number || format < 0 || format > 2)
+            return QStringLiteral("打印格式只能是 0、1 或 2 (the format is 0, 1 or 2): ") + code;
+        m_format = settle::PrintFormat(format);
+    }
+    m_pdf = parser.value(QStringLiteral("pdf"));
+    if (m_pdf.isEmpty())
+        return QStringLiteral("缺少 --pdf 文件 (--pdf is needed)");
+    return {};
+}
+
+int PrintStatementCommand::run(store::Database &db, QTextStream &, QTextStream &err) {
+    const auto opened = settle::openStatement(db, m_choice);
+    if (const QString *refusal = std::get_if<QString>(&opened)) {
+        err << *refusal << Qt::endl;
+        return kRefused;
+    }
+    print::Report report =
+        settle::statementReport(db, std::get<settle::OpenedStatement>(opened), m_format);
+    QString problem;
+    const auto pages = report.prepare(&problem);
+    if (pages)
+        problem = print::writePdf(*pages, m_pdf);
+    if (!problem.isEmpty()) {
+        err << problem << Qt::endl;
+        return kRefused;
+    }
+    return kDone;
+}
+
+} // namespace app

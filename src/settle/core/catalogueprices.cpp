@@ -1,0 +1,28 @@
+#include "settle/core/catalogueprices.h"
+
+#include "store/database.h"
+
+namespace settle {
+
+std::optional<QString> missingPriceRefusal(store::Database &db) {
+    const int missing =
+        db.scalar(QStringLiteral("SELECT count(*) FROM sp1 WHERE dj IS NULL OR trim(dj) = ''"
+                                 " OR dj = 0"))
+            .toInt();
+    if (missing > 0)
+        return kPriceMissing;
+    return std::nullopt;
+}
+
+void storeCataloguePrice(store::Database &db, const QString &material, double price) {
+    db.exec(QStringLiteral("UPDATE sp1 SET dj = ? WHERE namea = ?"), {price, material});
+}
+
+QStringList catalogueMaterials(store::Database &db) {
+    QStringList names;
+    for (const store::Row &row : db.rows(QStringLiteral("SELECT namea FROM sp1 ORDER BY rowid")))
+        names << row[0].toString();
+    return names;
+}
+
+} // namespace settle

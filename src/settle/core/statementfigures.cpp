@@ -1,0 +1,62 @@
+#include "settle/core/statementfigures.h"
+
+#include "settle/core/contractextras.h"
+
+#include <cmath>
+
+namespace settle {
+
+QString statementCaption(const master::Contract &contract) {
+    return QStringLiteral("现在显示的是\"%1\"合同号是\"%2\"的数据")
+        .arg(contract.customer.trimmed(), contract.number.trimmed());
+}
+
+QString sumText(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+QString moneyText(double value) {
+    // Rounded first, so that a difference left over from adding decimals prints as nothing
+    // rather than as "0.00" or "-0.00".
+    const double cents = std::round(value * 100);
+    if (cents == 0)
+        return {};
+    return QString::number(cents / 100, 'f', 2);
+}
+
+QString shortDate(const QDate &date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString periodText(const QDate &start, const QDate &cutOff) {
+    return QStringLiteral("日期从%1到%2止").arg(shortDate(start), shortDate(cutOff));
+}
+
+double totalRent(const QList<StatementRow> &rows) {
+    double total = 0;
+    for (const StatementRow &row : rows)
+        total += row.rent;
+    return total;
+}
+
+double amountDue(double totalRent, const Charges &charges, double extraCharge) {
+    return totalRent - charges.deposits - charges.rentPaid + charges.repairs +
+           charges.compensation + extraCharge;
+}
+
+PrintedFigures printedFigures(store::Database &db, const OpenedStatement &statement) {
+    const ContractExtras extras = printedExtras(db, statement.contract);
+    const Charges &charges = statement.charges;
+    const double due = amountDue(totalRent(statement.result.rows), charges, extras.chargeAmount);
+    return {periodText(statement.request.start, statement.request.cutOff),
+            moneyText(charges.deposits),
+            moneyText(charges.rentPaid),
+            moneyText(charges.repairs),
+            moneyText(charges.compensation),
+            extras.chargeName,
+            moneyText(extras.chargeAmount),
+            moneyText(due),
+            extras.remark};
+}
+
+} // namespace settle

@@ -1,0 +1,47 @@
+#pragma once
+
+// The texts and amounts the statement window and the printed statement show besides the rows.
+
+#include "settle/core/openstatement.h"
+
+namespace settle {
+
+// The statement window's heading: 现在显示的是"甲公司"合同号是"HT001"的数据.
+QString statementCaption(const master::Contract &contract);
+
+// A sum as the statement window's boxes show it: up to 15 significant digits, no grouping.
+QString sumText(double value);
+
+// Money as the printed statement shows it: two decimals, and nothing at all for 0.
+QString moneyText(double value);
+
+// Dates in the program's short form, as the grids show them.
+QString shortDate(const QDate &date);
+// The period line of the printed statement: 日期从2024-01-01到2024-03-20止.
+QString periodText(const QDate &start, const QDate &cutOff);
+
+// The rent of the rows a statement shows, which its printed total adds up too.
+double totalRent(const QList<StatementRow> &rows);
+
+// What the customer still owes: the rent, less deposits and rent paid, plus repair fees,
+// compensation and the contract's extra charge.
+double amountDue(double totalRent, const Charges &charges, double extraCharge);
+
+// The texts printed besides the rows.
+struct PrintedFigures {
+    QString period;
+    QString deposits;
+    QString rentPaid;
+    QString repairs;
+    QString compensation;
+    QString chargeName;
+    QString chargeAmount;
+    QString amountDue;
+    QString remark;
+};
+
+// The figures of an opened statement, with the contract's extras as printing stores them
+// (printedExtras). The amount due counts the rent of the rows the statement shows.
+PrintedFigures printedFigures(store::Database &db, const OpenedStatement &statement);
+
+} // namespace settle
