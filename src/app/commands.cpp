@@ -57,10 +57,17 @@ bool commandDrawsPages(const Invocation &invocation) {
     return false;
 }
 
-int runCommand(const Invocation &invocation) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString name = invocation.command.constFirst();
+namespace {
+
+// A command ready to run, or the exit status it already came to (help shown, usage error).
+struct Prepared {
+    std::unique_ptr<Command> command;
+    int status = kDone;
+};
+
+// Finds the command of the words (its name first) and takes in its arguments and options.
+Prepared prepare(const QStringList &words, QTextStream &out, QTextStream &err) {
+    const QString name = words.constFirst();
     std::unique_ptr<Command> command;
     for (auto &candidate : allCommands())
         if (candidate->name() == name)
@@ -68,28 +75,53 @@ int runCommand(const Invocation &invocation) {
     if (!command) {
         err << QStringLiteral("不认识的命令 (unknown command): %1").arg(name) << Qt::endl;
         err << programHelp();
-        return kUsage;
+        return {nullptr, kUsage};
     }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(command->description() + u'\n' + kExitStatuses);
     parser.addHelpOption();
     command->declare(parser);
-    QStringList words = invocation.command;
-    words.first() = QStringLiteral("rental ") + name;
-    const bool parsed = parser.parse(words);
+    QStringList arguments = words;
+    arguments.first() = QStringLiteral("rental ") + name;
+    const bool parsed = parser.parse(arguments);
     // Qt writes the program's path into the usage line; the command's own words read better.
-    const QString help = parser.helpText().replace(QCoreApplication::arguments().constFirst(),
-                                                   QStringLiteral("rental ") + name);
+    const QStringList program = QCoreApplication::arguments();
+    QString help = parser.helpText();
+    if (!program.isEmpty())
+        help.replace(program.constFirst(), QStringLiteral("rental ") + name);
     if (parsed && parser.isSet(QStringLiteral("help"))) {
         out << help;
-        return kDone;
+        return {nullptr, kDone};
     }
     const QString problem = parsed ? command->accept(parser) : parser.errorText();
     if (!problem.isEmpty()) {
         err << problem << Qt::endl << help;
-        return kUsage;
+        return {nullptr, kUsage};
     }
+    return {std::move(command), kDone};
+}
+
+int execute(Command &command, store::Database &db, QTextStream &out, QTextStream &err) {
+    try {
+        const int status = command.run(db, out, err);
+        out.flush();
+        return status;
+    } catch (const store::Error &error) {
+        err << common::storeErrorText(QStringLiteral("执行命令 %1 ").arg(command.name()), error)
+            << Qt::endl;
+        return kRefused;
+    }
+}
+
+} // namespace
+
+int runCommand(const Invocation &invocation) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const Prepared prepared = prepare(invocation.command, out, err);
+    if (!prepared.command)
+        return prepared.status;
     // A mistyped folder would otherwise become a new, empty store.
     if (!QFileInfo(invocation.dataDir).isDir()) {
         err << QStringLiteral("数据文件夹不存在 (no such data folder): %1")
@@ -98,14 +130,18 @@ int runCommand(const Invocation &invocation) {
         return kUsage;
     }
     try {
-        store::Database db(invocation.dataDir, command->storeMode());
-        const int status = command->run(db, out, err);
-        out.flush();
-        return status;
+        store::Database db(invocation.dataDir, prepared.command->storeMode());
+        return execute(*prepared.command, db, out, err);
     } catch (const store::Error &error) {
-        err << common::storeErrorText(QStringLiteral("执行命令 %1 ").arg(name), error) << Qt::endl;
+        err << common::storeErrorText(QStringLiteral("打开数据库"), error) << Qt::endl;
         return kRefused;
     }
+}
+
+int runCommandOn(store::Database &db, const QStringList &words, QTextStream &out,
+                 QTextStream &err) {
+    const Prepared prepared = prepare(words, out, err);
+    return prepared.command ? execute(*prepared.command, db, out, err) : prepared.status;
 }
 
 } // namespace app

@@ -2,6 +2,12 @@
 
 #include "app/invocation.h"
 
+class QTextStream;
+
+namespace store {
+class Database;
+}
+
 namespace app {
 
 // The program's usage, with the list of commands.
@@ -13,5 +19,9 @@ bool commandDrawsPages(const Invocation &invocation);
 // Runs a headless command on the data folder: parses its words, opens the store, runs it.
 // Returns the exit status.
 int runCommand(const Invocation &invocation);
+
+// The same on a store already open, as the program would run it (benchmarks): `words` are the
+// command's name and its own words.
+int runCommandOn(store::Database &db, const QStringList &words, QTextStream &out, QTextStream &err);
 
 } // namespace app

@@ -262,6 +262,9 @@ void Database::createMissingTables() {
             definitions << column.name + QLatin1Char(' ') + schema::sqlType(column.type);
         exec(QStringLiteral("CREATE TABLE %1 (%2)")
                  .arg(table.name, definitions.join(QStringLiteral(", "))));
+        for (const Index &index : schema::indexes())
+            if (index.table == table.name)
+                exec(schema::createIndexSql(index));
         insertDefaults(*this, table.name);
     }
     transaction.commit();

@@ -126,6 +126,30 @@ int textWidth(const QString &tableName, const QString &column) {
     return 0;
 }
 
+const QList<Index> &indexes() {
+    static const QList<Index> all = {
+        // A statement reads a contract's movements in this order; so does the summaries' read,
+        // one contract after another, and the entry screen a contract's material.
+        {"czb_contract", "czb", "numa, namea, datea, a8 DESC, a1 DESC"},
+        // A customer rename rewrites the name in every movement of the customer.
+        {"czb_customer", "czb", "khm"},
+        // The sums beside a statement select a contract's rows by number and customer.
+        {"czb1_contract", "czb1", "numa, khm"},
+        {"czb2_contract", "czb2", "numa, khm"},
+        {"sp3_contract", "sp3", "numa, khm"},
+        {"sp4_contract", "sp4", "numa, khm"},
+        {"sp2_contract", "sp2", "numa"},
+        // The price refresh looks each movement's material up in the catalogue.
+        {"sp1_name", "sp1", "namea"},
+    };
+    return all;
+}
+
+QString createIndexSql(const Index &index) {
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(index.name, index.table, index.columns);
+}
+
 QString sqlType(ColumnType type) {
     switch (type) {
     case ColumnType::Text:

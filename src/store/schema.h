@@ -19,6 +19,13 @@ struct Table {
     QList<Column> columns;
 };
 
+// An index on the columns a read or write filters by; the tables' columns stay as they are.
+struct Index {
+    QString name;
+    QString table;
+    QString columns; // as SQL, with the order of each column
+};
+
 namespace schema {
 
 // The fourteen tables of a current store, columns in the order they are created.
@@ -29,6 +36,11 @@ QStringList columnNames(const QString &table);
 int textWidth(const QString &table, const QString &column);
 // SQL type name used when creating a column of this type.
 QString sqlType(ColumnType type);
+
+// The indexes of a current store, each serving reads the program runs (see their plans).
+const QList<Index> &indexes();
+// The statement that creates an index when it is missing.
+QString createIndexSql(const Index &index);
 
 // The work tables, emptied at login and before every computation.
 inline const QStringList workTables = {"czbtem", "czbhz", "czbhz1", "czbtem1"};

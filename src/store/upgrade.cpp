@@ -49,6 +49,9 @@ void upgradeSchema(Database &db) {
     apply(db, {"sp2", {"bz"}, {text("bz", 120)}});
     apply(db, {"czbtem", {"Dbegin"}, {date("Dbegin"), date("Dend")}});
     apply(db, {"srf", {"lqsoftnow"}, {text("lqsoftnow", 100)}});
+    // A store made before the indexes gains them; on a current store this changes nothing.
+    for (const Index &index : schema::indexes())
+        db.exec(schema::createIndexSql(index));
     transaction.commit();
 }
 

@@ -4,7 +4,7 @@ namespace store {
 
 class Database;
 
-// Adds the columns that later versions introduced to an older store and gives every
+// Adds the columns and indexes that later versions introduced to an older store and gives every
 // material without a decimals setting 4 places. Runs at every start; on a current store
 // it changes nothing. All of it lands or none.
 void upgradeSchema(Database &db);
