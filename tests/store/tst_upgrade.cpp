@@ -1,4 +1,5 @@
 #include "fixtures/tempstore.h"
+#include "store/schema.h"
 #include "store/upgrade.h"
 
 #include <QTest>
@@ -13,7 +14,38 @@ class UpgradeTest : public QObject {
         db.exec("CREATE TABLE " + table + " (" + columns + ")");
     }
 
+    static QList<store::Row> indexes(store::Database &db) {
+        return db.rows("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'index'"
+                       " ORDER BY name");
+    }
+
   private slots:
+    // A store made before the indexes gains them, with their columns; a second upgrade changes
+    // nothing, the file's bytes included.
+    void olderStoreGainsTheIndexes() {
+        TempStore temp;
+        auto &db = temp.db();
+        for (const store::Index &index : store::schema::indexes())
+            db.exec("DROP INDEX " + index.name);
+        QVERIFY(indexes(db).isEmpty());
+        const QStringList columnsBefore = db.columns("czb");
+
+        store::upgradeSchema(db);
+        const QList<store::Row> gained = indexes(db);
+        QCOMPARE(gained.size(), 8);
+        QVERIFY(gained.contains(store::Row{
+            "czb_contract", "czb",
+            "CREATE INDEX czb_contract ON czb (numa, namea, datea, a8 DESC, a1 DESC)"}));
+        QVERIFY(gained.contains(
+            store::Row{"sp1_name", "sp1", "CREATE INDEX sp1_name ON sp1 (namea)"}));
+        QCOMPARE(db.columns("czb"), columnsBefore);
+
+        const QVariant version = db.scalar("PRAGMA schema_version");
+        store::upgradeSchema(db);
+        QCOMPARE(indexes(db), gained);
+        QCOMPARE(db.scalar("PRAGMA schema_version"), version);
+    }
+
     void olderMaterialTableGainsAllFour() {
         TempStore temp;
         auto &db = temp.db();
