@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
+#include <memory>
 #include <sqlite3.h>
 
 namespace store {
@@ -134,43 +135,51 @@ QList<Row> Database::rows(const QString &sql, const QVariantList &binds) {
     return result;
 }
 
-// Bulk writes (a settlement run inserts thousands of rows) go straight to SQLite's statement
-// interface: Qt's per-value binding costs several times the insert itself.
 void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPerRow) {
-    sqlite3 *handle = *static_cast<sqlite3 *const *>(m_db.driver()->handle().constData());
+    BulkWrite write(*this, sql);
+    for (const QVariantList &binds : bindsPerRow) {
+        for (const QVariant &value : binds)
+            write.value(value);
+        write.row();
+    }
+}
+
+sqlite3 *Database::handle() {
+    return *static_cast<sqlite3 *const *>(m_db.driver()->handle().constData());
+}
+
+void Database::readRows(const QString &sql, const QVariantList &binds,
+                        const std::function<void(const StoredRow &)> &each) {
     sqlite3_stmt *statement = nullptr;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) !=
+    if (sqlite3_prepare_v2(handle(), text.constData(), int(text.size()), &statement, nullptr) !=
         SQLITE_OK)
-        fail(QString::fromUtf8(sqlite3_errmsg(handle)));
-    const auto stepFailed = [&] {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
-        sqlite3_finalize(statement);
-        fail(message);
-    };
-    for (const QVariantList &binds : bindsPerRow) {
-        for (int i = 0; i < binds.size(); ++i) {
-            const QVariant &value = binds[i];
-            int rc = SQLITE_OK;
-            if (value.isNull()) {
-                rc = sqlite3_bind_null(statement, i + 1);
-            } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-                rc = sqlite3_bind_double(statement, i + 1, value.toDouble());
-            } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-                rc = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
-            } else {
-                const QByteArray utf8 = value.toString().toUtf8();
-                rc = sqlite3_bind_text(statement, i + 1, utf8.constData(), int(utf8.size()),
-                                       SQLITE_TRANSIENT);
-            }
-            if (rc != SQLITE_OK)
-                stepFailed();
+        fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+    // Finalised however the read ends, also when `each` refuses a value by throwing.
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> owned(statement, sqlite3_finalize);
+    QList<QByteArray> texts; // kept alive until the read is done
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant &value = binds[i];
+        int bound = SQLITE_OK;
+        if (value.isNull()) {
+            bound = sqlite3_bind_null(statement, i + 1);
+        } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+                   value.typeId() == QMetaType::LongLong) {
+            bound = sqlite3_bind_double(statement, i + 1, value.toDouble());
+        } else {
+            texts << value.toString().toUtf8();
+            bound = sqlite3_bind_text(statement, i + 1, texts.last().constData(),
+                                      int(texts.last().size()), SQLITE_STATIC);
         }
-        if (sqlite3_step(statement) != SQLITE_DONE)
-            stepFailed();
-        sqlite3_reset(statement);
+        if (bound != SQLITE_OK)
+            fail(QString::fromUtf8(sqlite3_errmsg(handle())));
     }
-    sqlite3_finalize(statement);
+    const StoredRow row(statement);
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
+        each(row);
+    if (stepped != SQLITE_DONE)
+        fail(QString::fromUtf8(sqlite3_errmsg(handle())));
 }
 
 // A transaction inside another becomes a savepoint, so a step that is all-or-nothing on its

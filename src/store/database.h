@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/directaccess.h"
 #include "store/schema.h"
 
 #include <QDate>
@@ -8,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
+
+struct sqlite3;
 
 namespace store {
 
@@ -65,6 +69,9 @@ class Database {
     QList<Row> rows(const QString &sql, const QVariantList &binds = {});
     // Runs one statement once per value list, prepared once (for bulk inserts).
     void execBatch(const QString &sql, const QList<QVariantList> &bindsPerRow);
+    // Runs a select and hands every row to `each` as it comes (for reads of thousands of rows).
+    void readRows(const QString &sql, const QVariantList &binds,
+                  const std::function<void(const StoredRow &)> &each);
 
     void begin();
     void commit();
@@ -91,6 +98,8 @@ class Database {
     void replaceContentFrom(const QString &source);
 
   private:
+    friend class BulkWrite;
+    sqlite3 *handle();
     [[noreturn]] void fail(const QString &sqliteText) const;
     void checkUsable(bool needsEveryTable);
     void createMissingTables();

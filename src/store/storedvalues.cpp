@@ -11,11 +11,15 @@ namespace {
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2200;
 
-bool isDigits(QStringView text) {
-    for (const QChar c : text)
-        if (!c.isDigit())
-            return false;
-    return true;
+int digits(QByteArrayView text, int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 QString shown(const QVariant &value) {
@@ -42,14 +46,17 @@ bool readStoredNumber(const QVariant &value, double *number) {
 }
 
 bool readStoredDate(const QVariant &value, QDate *date) {
-    if (value.typeId() != QMetaType::QString)
+    return value.typeId() == QMetaType::QString && parseStoredDate(value.toString().toUtf8(), date);
+}
+
+bool parseStoredDate(QByteArrayView text, QDate *date) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return false;
-    const QString text = value.toString();
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-' || !isDigits(text.left(4)) ||
-        !isDigits(QStringView(text).mid(5, 2)) || !isDigits(QStringView(text).mid(8, 2)))
+    const int year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
+    if (year < kFirstYear || year > kLastYear || month < 0 || day < 0)
         return false;
-    *date = QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-    return date->isValid() && date->year() >= kFirstYear && date->year() <= kLastYear;
+    *date = QDate(year, month, day);
+    return date->isValid();
 }
 
 void refuseStoredValue(const Database &db, const Place &place, const QVariant &value,

@@ -4,6 +4,7 @@
 // text in a number column or an impossible date; a computation refuses such a value, naming it,
 // rather than read it as 0 or as another day.
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -28,6 +29,8 @@ bool readStoredNumber(const QVariant &value, double *number);
 // A date column's value: text yyyy-MM-dd of a real day between 1900 and 2200. False otherwise
 // (null included).
 bool readStoredDate(const QVariant &value, QDate *date);
+// The same from the text's UTF-8 bytes.
+bool parseStoredDate(QByteArrayView text, QDate *date);
 
 // Throws Error (Kind::BadValue) with the sentence that names the value, its place and what to do.
 [[noreturn]] void refuseStoredValue(const Database &db, const Place &place, const QVariant &value,

@@ -18,24 +18,45 @@ struct StoredMovement {
 // The columns a stored movement is made of, in the order storedMovementAt reads them.
 const QString kMovementColumns = QStringLiteral("rowid, khm, namea, datea, a1, a4, a6, a8");
 
+// Names repeat row after row: a name read again shares the text made the first time.
+class NameCache {
+  public:
+    const QString &operator()(QByteArrayView utf8) {
+        if (m_text.isNull() || utf8 != QByteArrayView(m_utf8)) {
+            m_utf8 = utf8.toByteArray();
+            m_text = QString::fromUtf8(m_utf8);
+        }
+        return m_text;
+    }
+
+  private:
+    QByteArray m_utf8;
+    QString m_text;
+};
+
+struct NameCaches {
+    NameCache customer;
+    NameCache material;
+};
+
 // The one place where a stored row becomes a Movement, whichever read it comes from; `first` is
-// the query column of the rowid. A value the store should not hold (text in a number column, an
+// the column of the rowid. A value the store should not hold (text in a number column, an
 // impossible date, no quantity) stops the read with a sentence that names it: read as 0 or as
 // another day, it would change the rent without a word.
-StoredMovement storedMovementAt(const store::Database &db, const QSqlQuery &query, int first,
-                                const QString &contract) {
-    StoredMovement stored{query.value(first).toLongLong(),
-                          {query.value(first + 1).toString(), query.value(first + 2).toString()}};
+StoredMovement storedMovementAt(const store::Database &db, const store::StoredRow &row, int first,
+                                const QString &contract, NameCaches &names) {
+    StoredMovement stored{
+        row.integer(first),
+        {names.customer(row.utf8(first + 1)), names.material(row.utf8(first + 2))}};
     Movement &movement = stored.movement;
-    const auto refuse = [&](const char *column, const QVariant &value, store::ValueKind kind) {
+    const auto refuse = [&](const char *column, int at, store::ValueKind kind) {
         store::refuseStoredValue(db,
                                  {QStringLiteral("czb"), QLatin1String(column), stored.rowid,
                                   contract, movement.material},
-                                 value, kind);
+                                 row.value(at), kind);
     };
-    const QVariant date = query.value(first + 3);
-    if (!store::readStoredDate(date, &movement.date))
-        refuse("datea", date, store::ValueKind::Date);
+    if (!row.date(first + 3, &movement.date))
+        refuse("datea", first + 3, store::ValueKind::Date);
     const struct {
         const char *column;
         double *number;
@@ -44,9 +65,9 @@ StoredMovement storedMovementAt(const store::Database &db, const QSqlQuery &quer
                    {"a6", &movement.items},
                    {"a8", &movement.stopDays}};
     for (int i = 0; i < 4; ++i) {
-        const QVariant value = query.value(first + 4 + i);
-        if (!store::readStoredNumber(value, numbers[i].number) || (i == 0 && value.isNull()))
-            refuse(numbers[i].column, value, store::ValueKind::Number);
+        const int at = first + 4 + i;
+        if (!row.number(at, numbers[i].number) || (i == 0 && row.isNull(at)))
+            refuse(numbers[i].column, at, store::ValueKind::Number);
     }
     return stored;
 }
@@ -89,30 +110,32 @@ QList<Movement> readMovements(store::Database &db, const QString &contract, Move
         sql += QStringLiteral(" AND namea = ?");
         binds << material;
     }
-    QSqlQuery query = db.exec(sql, binds);
     QList<StoredMovement> stored;
-    while (query.next())
-        stored.append(storedMovementAt(db, query, 0, contract));
+    NameCaches names;
+    db.readRows(sql, binds, [&](const store::StoredRow &row) {
+        stored.append(storedMovementAt(db, row, 0, contract, names));
+    });
     return inOrder(std::move(stored), order);
 }
 
 QHash<QString, QList<Movement>>
 readMovementsOfContracts(store::Database &db, const QStringList &contracts, MovementOrder order) {
-    QSqlQuery query = db.exec(QStringLiteral("SELECT numa, %1 FROM czb WHERE numa %2")
-                                  .arg(kMovementColumns, kInBoundList),
-                              {boundList(contracts)});
     QHash<QString, QList<StoredMovement>> stored;
     // A contract's movements mostly come one after another: one look-up per run of them.
     QList<StoredMovement> *current = nullptr;
     QString currentContract;
-    while (query.next()) {
-        const QString contract = query.value(0).toString();
-        if (!current || contract != currentContract) {
-            currentContract = contract;
-            current = &stored[contract];
-        }
-        current->append(storedMovementAt(db, query, 1, contract));
-    }
+    NameCache contractNames;
+    NameCaches names;
+    db.readRows(QStringLiteral("SELECT numa, %1 FROM czb WHERE numa %2")
+                    .arg(kMovementColumns, kInBoundList),
+                {boundList(contracts)}, [&](const store::StoredRow &row) {
+                    const QString &contract = contractNames(row.utf8(0));
+                    if (!current || contract != currentContract) {
+                        currentContract = contract;
+                        current = &stored[contract];
+                    }
+                    current->append(storedMovementAt(db, row, 1, contract, names));
+                });
 
     QHash<QString, QList<Movement>> movements;
     movements.reserve(stored.size());

@@ -1,34 +1,57 @@
 #include "settle/core/worktable.h"
 
-#include "settle/core/tablelines.h"
 #include "store/database.h"
 
 namespace settle {
 namespace {
 
-QVariant number(const std::optional<double> &value) {
-    return value ? QVariant(*value) : QVariant();
+// The one mapping of a row to the work table's columns, in the order of workColumns(), for every
+// sink: the bulk write into the table and the values a command prints.
+template <class Sink> void putWorkRow(const StatementRow &row, Sink &sink) {
+    const auto optional = [&sink](const std::optional<double> &value) {
+        if (value)
+            sink.number(*value);
+        else
+            sink.null();
+    };
+    sink.text(row.material).date(row.date).text(row.name);
+    optional(row.quantity);
+    sink.number(row.balance).number(row.days).number(row.price).number(row.rent);
+    optional(row.items);
+    sink.number(row.itemBalance);
+    optional(row.stopDays);
+    optional(row.dailyRent);
+    sink.number(row.runningRent).text(row.customer).date(row.begin).date(row.end);
 }
+
+// Collects the values of a row as the store gives them back: dates as text, empty as null.
+struct ValuesSink {
+    QVariantList values;
+    ValuesSink &text(const QString &value) {
+        values << value;
+        return *this;
+    }
+    ValuesSink &number(double value) {
+        values << value;
+        return *this;
+    }
+    ValuesSink &date(const QDate &value) {
+        values << store::dateValue(value);
+        return *this;
+    }
+    ValuesSink &null() {
+        values << QVariant();
+        return *this;
+    }
+};
 
 } // namespace
 
 QVariantList workRowValues(const StatementRow &row) {
-    return {row.material,
-            store::dateValue(row.date),
-            row.name,
-            number(row.quantity),
-            row.balance,
-            row.days,
-            row.price,
-            row.rent,
-            number(row.items),
-            row.itemBalance,
-            number(row.stopDays),
-            number(row.dailyRent),
-            row.runningRent,
-            row.customer,
-            store::dateValue(row.begin),
-            store::dateValue(row.end)};
+    ValuesSink sink;
+    sink.values.reserve(workColumns().size());
+    putWorkRow(row, sink);
+    return sink.values;
 }
 
 QList<QVariantList> workRows(const QList<StatementRow> &rows) {
@@ -51,7 +74,17 @@ const QStringList &workColumns() {
 }
 
 void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows) {
-    replaceRows(db, {tableName(table), workColumns(), workRows(rows)});
+    const QString name = tableName(table);
+    const QString placeholders = QStringLiteral("?,").repeated(workColumns().size() - 1) + u'?';
+    store::Transaction transaction(db);
+    db.emptyTable(name);
+    store::BulkWrite write(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(name, workColumns().join(u','), placeholders));
+    for (const StatementRow &row : rows) {
+        putWorkRow(row, write);
+        write.row();
+    }
+    transaction.commit();
 }
 
 } // namespace settle

@@ -1,0 +1,152 @@
+#include "store/directaccess.h"
+
+#include "store/database.h"
+#include "store/storedvalues.h"
+
+#include <cmath>
+#include <sqlite3.h>
+
+namespace store {
+
+bool StoredRow::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 StoredRow::integer(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QByteArrayView StoredRow::utf8(int column) const {
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(bytes, sqlite3_column_bytes(m_statement, column));
+}
+
+QString StoredRow::text(int column) const {
+    const QByteArrayView bytes = utf8(column);
+    return QString::fromUtf8(bytes.data(), bytes.size());
+}
+
+bool StoredRow::number(int column, double *value) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        *value = 0;
+        return true;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        *value = sqlite3_column_double(m_statement, column);
+        return std::isfinite(*value);
+    default:
+        return false;
+    }
+}
+
+bool StoredRow::date(int column, QDate *value) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_TEXT &&
+           parseStoredDate(utf8(column), value);
+}
+
+QVariant StoredRow::value(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(m_statement, column);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    default:
+        return text(column);
+    }
+}
+
+BulkWrite::BulkWrite(Database &db, const QString &sql) : m_db(db) {
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db.handle(), utf8.constData(), int(utf8.size()), &m_statement,
+                           nullptr) != SQLITE_OK)
+        fail();
+    const int parameters = sqlite3_bind_parameter_count(m_statement);
+    m_lastText.resize(parameters + 1);
+    m_lastUtf8.resize(parameters + 1);
+}
+
+BulkWrite::~BulkWrite() {
+    sqlite3_finalize(m_statement);
+}
+
+void BulkWrite::fail() {
+    m_db.fail(QString::fromUtf8(sqlite3_errmsg(m_db.handle())));
+}
+
+BulkWrite &BulkWrite::text(const QString &value) {
+    const int at = m_next++;
+    if (at >= m_lastText.size())
+        fail();
+    if (value != m_lastText[at] || m_lastUtf8[at].isNull()) {
+        m_lastText[at] = value;
+        m_lastUtf8[at] = value.toUtf8();
+    }
+    const QByteArray &bytes = m_lastUtf8[at];
+    // An empty text is text, not null: SQLite reads a null pointer as null.
+    if (sqlite3_bind_text(m_statement, at, bytes.isNull() ? "" : bytes.constData(),
+                          int(bytes.size()), SQLITE_STATIC) != SQLITE_OK)
+        fail();
+    return *this;
+}
+
+BulkWrite &BulkWrite::number(double value) {
+    if (sqlite3_bind_double(m_statement, m_next++, value) != SQLITE_OK)
+        fail();
+    return *this;
+}
+
+BulkWrite &BulkWrite::date(const QDate &value) {
+    if (!value.isValid())
+        return null();
+    char text[11];
+    const int year = value.year(), month = value.month(), day = value.day();
+    const int digits[] = {year / 1000 % 10,
+                          year / 100 % 10,
+                          year / 10 % 10,
+                          year % 10,
+                          -1,
+                          month / 10,
+                          month % 10,
+                          -1,
+                          day / 10,
+                          day % 10};
+    for (int i = 0; i < 10; ++i)
+        text[i] = digits[i] < 0 ? '-' : char('0' + digits[i]);
+    if (sqlite3_bind_text(m_statement, m_next++, text, 10, SQLITE_TRANSIENT) != SQLITE_OK)
+        fail();
+    return *this;
+}
+
+BulkWrite &BulkWrite::null() {
+    if (sqlite3_bind_null(m_statement, m_next++) != SQLITE_OK)
+        fail();
+    return *this;
+}
+
+BulkWrite &BulkWrite::value(const QVariant &value) {
+    if (value.isNull())
+        return null();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return number(value.toDouble());
+    case QMetaType::QDate:
+        return date(value.toDate());
+    default:
+        return text(value.toString());
+    }
+}
+
+void BulkWrite::row() {
+    if (sqlite3_step(m_statement) != SQLITE_DONE)
+        fail();
+    sqlite3_reset(m_statement);
+    m_next = 1;
+}
+
+} // namespace store
