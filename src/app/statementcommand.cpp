@@ -45,7 +45,7 @@ int StatementCommand::run(store::Database &db, QTextStream &out, QTextStream &er
         return kRefused;
     }
     const auto &statement = std::get<settle::OpenedStatement>(opened);
-    out << common::csvText(settle::workColumns(), settle::workRows(statement.result.rows));
+    out << settle::workCsv(statement.result.rows);
     return kDone;
 }
 

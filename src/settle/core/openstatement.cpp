@@ -79,9 +79,11 @@ std::variant<QString, CataloguePrices> cataloguePrices(store::Database &db,
 void refreshPrices(store::Database &db, const master::Contract &contract) {
     // One statement for the contract. "+khm" keeps the customer's index out of the plan: the
     // contract's index finds the contract's rows, the customer's would find all of theirs.
+    // Only rows whose price differs are written: opening a statement again costs a read.
     db.exec(QStringLiteral(
                 "UPDATE czb SET a4 = (SELECT coalesce(dj, 0) FROM sp1 WHERE sp1.namea = czb.namea)"
-                " WHERE numa = ? AND +khm = ? AND namea IN (SELECT namea FROM sp1)"),
+                " WHERE numa = ? AND +khm = ? AND namea IN (SELECT namea FROM sp1)"
+                " AND a4 IS NOT (SELECT coalesce(dj, 0) FROM sp1 WHERE sp1.namea = czb.namea)"),
             {contract.number, contract.customer});
 }
 

@@ -1,5 +1,6 @@
 #include "settle/core/worktable.h"
 
+#include "common/core/csv.h"
 #include "store/database.h"
 
 namespace settle {
@@ -60,6 +61,15 @@ QList<QVariantList> workRows(const QList<StatementRow> &rows) {
     for (const StatementRow &row : rows)
         values.append(workRowValues(row));
     return values;
+}
+
+QString workCsv(const QList<StatementRow> &rows) {
+    common::CsvWriter csv(workColumns(), rows.size());
+    for (const StatementRow &row : rows) {
+        putWorkRow(row, csv);
+        csv.endRow();
+    }
+    return csv.result();
 }
 
 QString tableName(WorkTable table) {

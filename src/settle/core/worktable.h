@@ -22,6 +22,8 @@ const QStringList &workColumns();
 // A row's values in the order of workColumns(); an empty value is null.
 QVariantList workRowValues(const StatementRow &row);
 QList<QVariantList> workRows(const QList<StatementRow> &rows);
+// The rows as CSV, the header being workColumns(): what the statement command prints.
+QString workCsv(const QList<StatementRow> &rows);
 
 // Replaces the rows of a work table by `rows`, in their order, all or nothing.
 void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows);
