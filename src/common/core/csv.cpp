@@ -1,23 +1,47 @@
 #include "common/core/csv.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace common {
 namespace {
 
 void appendNumber(QString &text, double number) {
-    if (number == 0)
-        number = 0.0; // no "-0"
-    // The shortest digits that read back as the same double, never with an exponent.
-    char digits[400];
-    const auto written =
-        std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed);
-    text += QLatin1StringView(digits, written.ptr - digits);
+    char16_t digits[400];
+    qsizetype length = 0;
+    if (number == std::trunc(number) && std::fabs(number) < 1e15) {
+        // Whole numbers (days, quantities, balances) are most of a statement's fields.
+        auto whole = static_cast<long long>(std::fabs(number));
+        char16_t reversed[20];
+        int count = 0;
+        do {
+            reversed[count++] = char16_t(u'0' + whole % 10);
+            whole /= 10;
+        } while (whole > 0);
+        if (number < 0)
+            digits[length++] = u'-';
+        while (count > 0)
+            digits[length++] = reversed[--count];
+    } else {
+        // The shortest digits that read back as the same double, never with an exponent.
+        char bytes[400];
+        const auto written =
+            std::to_chars(bytes, bytes + sizeof bytes, number, std::chars_format::fixed);
+        for (const char *c = bytes; c < written.ptr; ++c)
+            digits[length++] = char16_t(*c);
+    }
+    text.append(QStringView(digits, length));
+}
+
+bool needsQuotes(const QString &value) {
+    for (const QChar c : value)
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r')
+            return true;
+    return false;
 }
 
 void appendText(QString &text, const QString &value) {
-    if (value.contains(u',') || value.contains(u'"') || value.contains(u'\n') ||
-        value.contains(u'\r')) {
+    if (needsQuotes(value)) {
         text += u'"';
         text += QString(value).replace(u'"', QStringLiteral("\"\""));
         text += u'"';
@@ -66,8 +90,20 @@ CsvWriter &CsvWriter::number(double value) {
 
 CsvWriter &CsvWriter::date(const QDate &value) {
     separate();
-    if (value.isValid())
-        m_text += value.toString(Qt::ISODate);
+    if (!value.isValid())
+        return *this;
+    const int year = value.year(), month = value.month(), day = value.day();
+    const char16_t text[] = {char16_t(u'0' + year / 1000 % 10),
+                             char16_t(u'0' + year / 100 % 10),
+                             char16_t(u'0' + year / 10 % 10),
+                             char16_t(u'0' + year % 10),
+                             u'-',
+                             char16_t(u'0' + month / 10),
+                             char16_t(u'0' + month % 10),
+                             u'-',
+                             char16_t(u'0' + day / 10),
+                             char16_t(u'0' + day % 10)};
+    m_text.append(QStringView(text, 10));
     return *this;
 }
 

@@ -111,10 +111,16 @@ std::variant<QString, OpenedStatement> openStatement(store::Database &db,
 
     store::Transaction transaction(db);
     const Charges charges = contractCharges(db, *contract);
-    refreshPrices(db, *contract);
+    bool repriced = false;
     for (Movement &movement : movements)
-        if (ofCustomer(movement, *contract) && catalogue.contains(movement.material))
+        if (ofCustomer(movement, *contract) && catalogue.contains(movement.material) &&
+            movement.price != catalogue.value(movement.material)) {
             movement.price = catalogue.value(movement.material);
+            repriced = true;
+        }
+    // The movements in hand show whether any stored price differs from the catalogue's.
+    if (repriced)
+        refreshPrices(db, *contract);
     StatementResult result = storeStatement(db, request, movements);
     transaction.commit();
     return OpenedStatement{*contract, charges, request, std::move(result)};
