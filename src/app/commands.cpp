@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "app/archivecommands.h"
 #include "app/checkcommand.h"
 #include "app/initcommand.h"
 #include "app/statementcommand.h"
@@ -23,6 +24,8 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<InitCommand>());
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<StatementCommand>());
+    commands.push_back(std::make_unique<BackupCommand>());
+    commands.push_back(std::make_unique<RestoreCommand>());
     return commands;
 }
 
