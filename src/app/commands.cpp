@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "app/archivecommands.h"
 #include "app/checkcommand.h"
 #include "app/initcommand.h"
 #include "app/printstatementcommand.h"
@@ -25,6 +26,8 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<StatementCommand>());
     commands.push_back(std::make_unique<PrintStatementCommand>());
+    commands.push_back(std::make_unique<BackupCommand>());
+    commands.push_back(std::make_unique<RestoreCommand>());
     return commands;
 }
 

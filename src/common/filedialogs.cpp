@@ -11,12 +11,17 @@ constexpr QFileDialog::Options kOptions = QFileDialog::DontUseNativeDialog;
 
 class SystemFileDialogs : public FileDialogs {
   public:
-    QString openFileName(QWidget *parent, const QString &caption, const QString &filters) override {
-        return QFileDialog::getOpenFileName(parent, caption, {}, filters, nullptr, kOptions);
+    QString openFileName(QWidget *parent, const FileRequest &request) override {
+        return QFileDialog::getOpenFileName(parent, request.caption, request.start, request.filters,
+                                            nullptr, kOptions);
     }
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &filters,
+    QString saveFileName(QWidget *parent, const FileRequest &request,
                          QString *selectedFilter) override {
-        return QFileDialog::getSaveFileName(parent, caption, {}, filters, selectedFilter, kOptions);
+        QFileDialog::Options options = kOptions;
+        if (!request.asksBeforeReplacing)
+            options |= QFileDialog::DontConfirmOverwrite;
+        return QFileDialog::getSaveFileName(parent, request.caption, request.start, request.filters,
+                                            selectedFilter, options);
     }
 };
 
@@ -26,14 +31,13 @@ std::unique_ptr<FileDialogs> FileDialogs::makeReal() {
     return std::make_unique<SystemFileDialogs>();
 }
 
-QString ScriptedFileDialogs::openFileName(QWidget *, const QString &caption, const QString &) {
-    captions << caption;
+QString ScriptedFileDialogs::openFileName(QWidget *, const FileRequest &request) {
+    requests << request;
     return names.isEmpty() ? QString() : names.takeFirst();
 }
 
-QString ScriptedFileDialogs::saveFileName(QWidget *, const QString &caption, const QString &,
-                                          QString *) {
-    captions << caption;
+QString ScriptedFileDialogs::saveFileName(QWidget *, const FileRequest &request, QString *) {
+    requests << request;
     return names.isEmpty() ? QString() : names.takeFirst();
 }
 

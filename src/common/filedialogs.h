@@ -2,22 +2,33 @@
 
 #include "common/core/seam.h"
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 #include <memory>
 
 class QWidget;
 
 namespace common {
 
+// What a file dialog is asked to show.
+struct FileRequest {
+    QString caption;
+    QString filters; // as QFileDialog takes them
+    // The folder the dialog starts in; a path ending in a file name proposes that name.
+    QString start;
+    // Saving only: whether the dialog itself asks before an existing file is chosen; a window
+    // that asks its own question turns it off, so the user is not asked twice.
+    bool asksBeforeReplacing = true;
+};
+
 // Open and save file dialogs, behind a seam so tests can supply the file names.
 class FileDialogs : public Seam<FileDialogs> {
   public:
     virtual ~FileDialogs() = default;
-    // An empty name when the user cancels; `filters` as QFileDialog takes them.
-    virtual QString openFileName(QWidget *parent, const QString &caption,
-                                 const QString &filters) = 0;
-    // `selectedFilter` receives the file type the user chose, if the dialog tells.
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &filters,
+    // An empty name when the user cancels.
+    virtual QString openFileName(QWidget *parent, const FileRequest &request) = 0;
+    // `selectedFilter` (may be null) receives the file type the user chose, if the dialog tells.
+    virtual QString saveFileName(QWidget *parent, const FileRequest &request,
                                  QString *selectedFilter) = 0;
 
     // The system's dialogs.
@@ -27,11 +38,11 @@ class FileDialogs : public Seam<FileDialogs> {
 // A test double: answers with the given names in order, then as if cancelled.
 class ScriptedFileDialogs : public FileDialogs {
   public:
-    QString openFileName(QWidget *, const QString &caption, const QString &) override;
-    QString saveFileName(QWidget *, const QString &caption, const QString &, QString *) override;
+    QString openFileName(QWidget *, const FileRequest &request) override;
+    QString saveFileName(QWidget *, const FileRequest &request, QString *) override;
 
-    QStringList names;    // the next answers
-    QStringList captions; // the dialogs asked for, in order
+    QStringList names;           // the next answers
+    QList<FileRequest> requests; // the dialogs asked for, in order
 };
 
 // Installs ScriptedFileDialogs for the lifetime of the guard.

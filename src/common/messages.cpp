@@ -8,15 +8,21 @@ namespace {
 
 class BoxMessages : public Messages {
   public:
-    void remind(const QString &text) override { show(QMessageBox::NoIcon, text, false); }
+    void remind(const QString &text) override { show(QMessageBox::NoIcon, kTitle, text, false); }
     bool confirm(const QString &text) override {
-        return show(QMessageBox::Information, text, true);
+        return show(QMessageBox::Information, kTitle, text, true);
     }
-    void error(const QString &text) override { show(QMessageBox::Critical, text, false); }
+    void error(const QString &text) override { show(QMessageBox::Critical, kTitle, text, false); }
+    bool ask(const QString &title, const QString &text) override {
+        return show(QMessageBox::Warning, title, text, true);
+    }
 
   private:
-    static bool show(QMessageBox::Icon icon, const QString &text, bool question) {
-        QMessageBox box(icon, QString::fromUtf8(kMessageTitle), text,
+    inline static const QString kTitle = QString::fromUtf8(kMessageTitle);
+
+    static bool show(QMessageBox::Icon icon, const QString &title, const QString &text,
+                     bool question) {
+        QMessageBox box(icon, title, text,
                         question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Ok);
@@ -32,15 +38,21 @@ std::unique_ptr<Messages> Messages::makeReal() {
 
 void ScriptedMessages::remind(const QString &text) {
     shown << text;
+    titles << QString::fromUtf8(kMessageTitle);
 }
 
 bool ScriptedMessages::confirm(const QString &text) {
-    shown << text;
-    return answers.isEmpty() ? true : answers.takeFirst();
+    return ask(QString::fromUtf8(kMessageTitle), text);
 }
 
 void ScriptedMessages::error(const QString &text) {
+    remind(text);
+}
+
+bool ScriptedMessages::ask(const QString &title, const QString &text) {
     shown << text;
+    titles << title;
+    return answers.isEmpty() ? true : answers.takeFirst();
 }
 
 } // namespace common

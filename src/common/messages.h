@@ -19,6 +19,9 @@ class Messages : public Seam<Messages> {
     virtual void remind(const QString &text) = 0;
     virtual bool confirm(const QString &text) = 0;
     virtual void error(const QString &text) = 0;
+    // A question under a title of its own (OK and Cancel, OK meaning go ahead), for the few
+    // boxes that are not reminders.
+    virtual bool ask(const QString &title, const QString &text) = 0;
 
     // The real message boxes.
     static std::unique_ptr<Messages> makeReal();
@@ -32,8 +35,10 @@ class ScriptedMessages : public Messages {
     void remind(const QString &text) override;
     bool confirm(const QString &text) override;
     void error(const QString &text) override;
+    bool ask(const QString &title, const QString &text) override;
 
     QStringList shown;   // every text, in the order shown
+    QStringList titles;  // the title of each box shown, in the same order
     QList<bool> answers; // answers to the next questions; OK when exhausted
 };
 

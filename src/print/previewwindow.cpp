@@ -132,7 +132,7 @@ void PreviewWindow::updatePageButtons() {
 
 void PreviewWindow::openReport() {
     const QString path = common::FileDialogs::current().openFileName(
-        this, QStringLiteral("打开报表"), kReportFilter);
+        this, {QStringLiteral("打开报表"), kReportFilter});
     if (path.isEmpty())
         return;
     QString error;
@@ -145,7 +145,7 @@ void PreviewWindow::openReport() {
 void PreviewWindow::saveReport() {
     QString filter;
     QString path = common::FileDialogs::current().saveFileName(
-        this, QStringLiteral("保存报表"), kReportFilter + QStringLiteral(";;") + kPdfFilter,
+        this, {QStringLiteral("保存报表"), kReportFilter + QStringLiteral(";;") + kPdfFilter},
         &filter);
     if (path.isEmpty())
         return;

@@ -1,5 +1,6 @@
 // The windows the main menu opens. A new window is plugged in here with one line;
 // items not listed open a stand-in.
+#include "backup/backupwindow.h"
 #include "entry/chargechooser.h"
 #include "entry/movementchooser.h"
 #include "entry/paymentwindow.h"
@@ -52,6 +53,7 @@ WindowRegistry programWindows(store::Database &db) {
     windows.add(QStringLiteral("N22"), modal<InputMethodWindow>(db));
     windows.add(QStringLiteral("N31"), modal<CompanyWindow>(db));
     windows.add(QStringLiteral("N43"), modal<PrintFormatWindow>(db));
+    windows.add(QStringLiteral("N62"), modal<backup::BackupWindow>(db));
     windows.add(QStringLiteral("N110"), [&db](QWidget *) { openHelpFile(db.dataDir()); });
     windows.add(QStringLiteral("N210"), vendorServerNotice(QStringLiteral("sbsoftnow2"),
                                                            QStringLiteral("软件操作步骤演示下载"),

@@ -22,8 +22,8 @@ class CommandLineTest : public QObject {
     void programHelp() {
         const ProgramRun run = runProgram({"--help"});
         QCOMPARE(run.status, 0);
-        for (const char *text : {"用法", "usage", "--data-dir", "statement", "init", "退出状态",
-                                 "exit status", "2 用法错误 (usage error)"})
+        for (const char *text : {"用法", "usage", "--data-dir", "statement", "init", "backup",
+                                 "restore", "退出状态", "exit status", "2 用法错误 (usage error)"})
             QVERIFY2(run.out.contains(QString::fromUtf8(text)), text);
     }
 
@@ -54,6 +54,9 @@ class CommandLineTest : public QObject {
             << "计算方法只能是";
         QTest::newRow("impossible date")
             << QStringList{"statement", "HT1", "--to", "2024-02-30"} << "--to 的日期无效";
+        QTest::newRow("backup without archive") << QStringList{"backup"} << "需要一个备份文件";
+        QTest::newRow("restore of two archives")
+            << QStringList{"restore", "a.zip", "b.zip"} << "需要一个备份文件";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);

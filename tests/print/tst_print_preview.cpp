@@ -224,7 +224,9 @@ class PreviewWindowTest : public QObject {
         QTest::mouseClick(button(second, "BitBtn1"), Qt::LeftButton);
         QCOMPARE(second.view()->report(), saved);
         QCOMPARE(pageButtonStates(second), QStringLiteral("0011"));
-        QCOMPARE(dialogs->captions, (QStringList{"保存报表", "打开报表"}));
+        QCOMPARE(dialogs->requests.size(), 2);
+        QCOMPARE(dialogs->requests[0].caption, QStringLiteral("保存报表"));
+        QCOMPARE(dialogs->requests[1].caption, QStringLiteral("打开报表"));
     }
 
     void savesAsPdf() {

@@ -1,3 +1,4 @@
+#include "backup/backupwindow.h"
 #include "common/core/clock.h"
 #include "common/core/session.h"
 #include "common/core/settings.h"
@@ -221,6 +222,17 @@ class MainWindowTest : public QObject {
         shell::MainWindow hub(temp.db());
         trigger(hub, "N11");
         QVERIFY(chooser);
+    }
+
+    void backupWindowIsPluggedIn() {
+        TempStore temp;
+        ScriptedWindowsGuard windows;
+        bool backupWindow = false;
+        windows->steps <<
+            [&](QDialog &w) { backupWindow = qobject_cast<backup::BackupWindow *>(&w); };
+        shell::MainWindow hub(temp.db());
+        trigger(hub, "N62");
+        QVERIFY(backupWindow);
     }
 
     // The statement and payment items open their own windows, each of its kind.

@@ -33,11 +33,11 @@ class UpgradeTest : public QObject {
         store::upgradeSchema(db);
         const QList<store::Row> gained = indexes(db);
         QCOMPARE(gained.size(), 8);
-        QVERIFY(gained.contains(store::Row{
-            "czb_contract", "czb",
-            "CREATE INDEX czb_contract ON czb (numa, namea, datea, a8 DESC, a1 DESC)"}));
         QVERIFY(gained.contains(
-            store::Row{"sp1_name", "sp1", "CREATE INDEX sp1_name ON sp1 (namea)"}));
+            store::Row{"czb_contract", "czb",
+                       "CREATE INDEX czb_contract ON czb (numa, namea, datea, a8 DESC, a1 DESC)"}));
+        QVERIFY(
+            gained.contains(store::Row{"sp1_name", "sp1", "CREATE INDEX sp1_name ON sp1 (namea)"}));
         QCOMPARE(db.columns("czb"), columnsBefore);
 
         const QVariant version = db.scalar("PRAGMA schema_version");

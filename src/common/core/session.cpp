@@ -1,5 +1,7 @@
 #include "common/core/session.h"
 
+#include "store/database.h"
+
 namespace common {
 namespace {
 struct Account {
@@ -23,6 +25,13 @@ void Session::logIn(const QString &userName, const QString &right) {
 }
 void Session::logOut() {
     account() = {};
+}
+void Session::reread(store::Database &db) {
+    account().right.clear(); // a read that fails leaves no right in force
+    const QVariant right = db.scalar(
+        QStringLiteral("SELECT popedoma FROM sbpass WHERE namea=? ORDER BY rowid LIMIT 1"),
+        {account().name});
+    account().right = right.toString();
 }
 
 } // namespace common
