@@ -3,6 +3,8 @@
 #include "app/checkcommand.h"
 #include "app/initcommand.h"
 #include "app/statementcommand.h"
+#include "app/stockcommand.h"
+#include "app/summarycommand.h"
 #include "common/core/storeerror.h"
 #include "store/database.h"
 
@@ -23,6 +25,8 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<InitCommand>());
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<StatementCommand>());
+    commands.push_back(std::make_unique<SummaryCommand>());
+    commands.push_back(std::make_unique<StockCommand>());
     return commands;
 }
 
