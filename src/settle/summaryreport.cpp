@@ -4,6 +4,8 @@
 #include "print/report.h"
 #include "settle/core/summaryrowheight.h"
 
+#include <memory>
+
 namespace settle {
 
 void fillSummaryReport(print::Report &report, store::Database &db, const SummaryWindowKind &kind,

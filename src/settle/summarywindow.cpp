@@ -123,6 +123,7 @@ SummaryWindow::SummaryWindow(store::Database &db, const SummaryWindowKind &kind,
     m_grid->setObjectName(QStringLiteral("DBGrid2"));
     for (int i = 0; i < columns.size(); ++i)
         m_grid->setColumnHidden(i, !columns[i].shown);
+    m_grid->resizeColumnsToContents(); // the many columns keep as much of the line in view
     m_grid->setEnabled(false);
 
     m_search =
@@ -270,8 +271,10 @@ void SummaryWindow::run() {
         m_gate.ran(lines->lines.size());
         shown = true;
     });
-    if (shown)
+    if (shown) {
         m_shown = request;
+        m_grid->resizeColumnsToContents();
+    }
     m_grid->setEnabled(shown ? !m_rows->isEmpty() : gridEnabled);
     m_print->setEnabled(m_gate.isOpen());
 }
