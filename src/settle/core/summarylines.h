@@ -33,6 +33,7 @@ extern const SummaryDescription kDistributionSummary;
 // the receivable.
 extern const SummaryDescription kFeeSummary;
 
+// The description of a kind of summary.
 const SummaryDescription &summaryDescription(SummaryKind kind);
 
 } // namespace settle
