@@ -5,6 +5,8 @@
 #include "app/initcommand.h"
 #include "app/printstatementcommand.h"
 #include "app/statementcommand.h"
+#include "app/stockcommand.h"
+#include "app/summarycommand.h"
 #include "common/core/storeerror.h"
 #include "store/database.h"
 
@@ -28,6 +30,8 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<PrintStatementCommand>());
     commands.push_back(std::make_unique<BackupCommand>());
     commands.push_back(std::make_unique<RestoreCommand>());
+    commands.push_back(std::make_unique<SummaryCommand>());
+    commands.push_back(std::make_unique<StockCommand>());
     return commands;
 }
 

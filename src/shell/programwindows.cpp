@@ -6,7 +6,10 @@
 #include "entry/paymentwindow.h"
 #include "master/contractwindow.h"
 #include "master/materialwindow.h"
+#include "settle/balancewindow.h"
 #include "settle/statementchooser.h"
+#include "settle/stockwindow.h"
+#include "settle/summarywindow.h"
 #include "shell/aboutbox.h"
 #include "shell/changeuserwindow.h"
 #include "shell/companywindow.h"
@@ -48,6 +51,12 @@ WindowRegistry programWindows(store::Database &db) {
                 modal<entry::PaymentWindow>(db, entry::PaymentKind::deposits()));
     windows.add(QStringLiteral("N71"), modal<entry::PaymentWindow>(db, entry::PaymentKind::rent()));
     windows.add(QStringLiteral("N14"), modal<settle::StatementChooser>(db));
+    windows.add(QStringLiteral("N24"),
+                modal<settle::SummaryWindow>(db, settle::SummaryWindowKind::distribution()));
+    windows.add(QStringLiteral("N33"),
+                modal<settle::SummaryWindow>(db, settle::SummaryWindowKind::fees()));
+    windows.add(QStringLiteral("N42"), modal<settle::BalanceWindow>(db));
+    windows.add(QStringLiteral("N41"), modal<settle::StockWindow>(db));
     windows.add(QStringLiteral("N01"), modal<ChangeUserWindow>(db));
     windows.add(QStringLiteral("N17"), modal<PasswordCheckWindow>(db));
     windows.add(QStringLiteral("N22"), modal<InputMethodWindow>(db));

@@ -13,6 +13,9 @@
 #include "fixtures/testapp.h"
 #include "master/contractwindow.h"
 #include "master/materialwindow.h"
+#include "settle/balancewindow.h"
+#include "settle/stockwindow.h"
+#include "settle/summarywindow.h"
 #include "shell/mainwindow.h"
 #include "shell/platform/desktop.h"
 
@@ -253,6 +256,26 @@ class MainWindowTest : public QObject {
         QCOMPARE(captions, (QStringList{"请选择需要录入维修费数据的客户名称",
                                         "请选择需要录入维修费数据的客户", "租赁押金数据输入系统",
                                         "租金数据输入系统"}));
+    }
+
+    // The summary and query items open their own windows, the two summaries each of its kind.
+    void summaryAndQueryWindowsArePluggedIn() {
+        TempStore temp;
+        addContract(temp);
+        ScriptedWindowsGuard windows;
+        QStringList captions;
+        for (int i = 0; i < 4; ++i)
+            windows->steps << [&](QDialog &w) {
+                if (qobject_cast<settle::SummaryWindow *>(&w) ||
+                    qobject_cast<settle::BalanceWindow *>(&w) ||
+                    qobject_cast<settle::StockWindow *>(&w))
+                    captions << w.windowTitle();
+            };
+        shell::MainWindow hub(temp.db());
+        for (const char *item : {"N24", "N33", "N42", "N41"})
+            trigger(hub, item);
+        QCOMPARE(captions, (QStringList{"数据汇总(租赁材料分布表)", "数据汇总(租赁费用结算表)",
+                                        "客户租赁材料结余数据查询", "租赁材料库存数据查询"}));
     }
 
     // An item no window is registered for yet.

@@ -5,26 +5,32 @@
 
 namespace settle {
 
-QList<ListedContract> listContracts(store::Database &db, ContractScope scope,
-                                    const QString &search) {
+ContractSelection selectContracts(ContractScope scope, const QString &search) {
     QStringList conditions;
-    QVariantList binds;
+    ContractSelection selection;
     if (scope == ContractScope::Open) {
         conditions << QStringLiteral("jz = ?");
-        binds << master::kOpen;
+        selection.binds << master::kOpen;
     }
     const QString text = search.trimmed();
     if (!text.isEmpty()) {
         conditions << u'(' + master::Contracts::searchCondition() + u')';
-        binds << master::Contracts::searchValues(text);
+        selection.binds << master::Contracts::searchValues(text);
     }
+    selection.where = conditions.join(QStringLiteral(" AND "));
+    return selection;
+}
+
+QList<ListedContract> listContracts(store::Database &db, ContractScope scope,
+                                    const QString &search) {
+    const ContractSelection selection = selectContracts(scope, search);
     QString sql = QStringLiteral("SELECT numa, khm, jz FROM sp2");
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (!selection.where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + selection.where;
     sql += QStringLiteral(" ORDER BY rowid");
 
     QList<ListedContract> contracts;
-    for (const store::Row &row : db.rows(sql, binds))
+    for (const store::Row &row : db.rows(sql, selection.binds))
         contracts.append({row[0].toString(), row[1].toString(), row[2].toString()});
     return contracts;
 }

@@ -61,12 +61,15 @@ TableLines runCustomerBalance(store::Database &db, const QList<ListedContract> &
     return balance;
 }
 
+QString balanceOrderBy(BalanceOrder order) {
+    return order == BalanceOrder::Customer ? QStringLiteral("khm, rowid")
+                                           : QStringLiteral("namea, rowid");
+}
+
 TableLines readCustomerBalance(store::Database &db, BalanceOrder order) {
     TableLines balance{QStringLiteral("czbtem"), kBalanceColumns, {}};
-    balance.lines =
-        db.rows(QStringLiteral("SELECT khm, namea, a1, a2, a3 FROM czbtem ORDER BY %1, rowid")
-                    .arg(order == BalanceOrder::Customer ? QStringLiteral("khm")
-                                                         : QStringLiteral("namea")));
+    balance.lines = db.rows(QStringLiteral("SELECT khm, namea, a1, a2, a3 FROM czbtem ORDER BY ") +
+                            balanceOrderBy(order));
     return balance;
 }
 

@@ -21,8 +21,11 @@ enum class BalanceOrder {
 // Replaces the rows of czbtem by them in one transaction and returns them in that order.
 TableLines runCustomerBalance(store::Database &db, const QList<ListedContract> &contracts);
 
-// The list as the window shows it: sorted by customer or by material, rows of the same customer
-// or material in the order they were built.
+// The order of the list as the window shows it: by customer or by material, rows of the same
+// customer or material in the order they were built (an ORDER BY clause of czbtem).
+QString balanceOrderBy(BalanceOrder order);
+
+// The list in that order.
 TableLines readCustomerBalance(store::Database &db, BalanceOrder order);
 
 } // namespace settle

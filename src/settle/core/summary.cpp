@@ -10,16 +10,12 @@
 namespace settle {
 namespace {
 
-const SummaryDescription &describe(SummaryKind kind) {
-    return kind == SummaryKind::Distribution ? kDistributionSummary : kFeeSummary;
-}
-
 // The material the rent is limited to, if any.
 std::optional<QString> chosenMaterial(const SummaryDescription &description,
                                       const MaterialChoice &choice, const QStringList &catalogue) {
     if (!description.takesMaterialChoice || !choice.single)
         return std::nullopt;
-    return choice.name.isEmpty() ? catalogue.value(0) : choice.name;
+    return pickedMaterial(choice, catalogue);
 }
 
 QList<Movement> ofMaterial(const QList<Movement> &movements, const QString &material) {
@@ -64,9 +60,13 @@ QVariantList inColumnOrder(const QStringList &columns, const QVariantHash &value
 
 } // namespace
 
+QString pickedMaterial(const MaterialChoice &choice, const QStringList &catalogue) {
+    return choice.name.isEmpty() ? catalogue.value(0) : choice.name;
+}
+
 std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &request,
                                      const Progress &progress) {
-    const SummaryDescription &description = describe(request.kind);
+    const SummaryDescription &description = summaryDescription(request.kind);
     const QStringList catalogue = catalogueNames(db);
     QStringList numbers;
     for (const ListedContract &contract : request.contracts)

@@ -25,6 +25,9 @@ struct MaterialChoice {
     QString name;        // the material picked; none picked means the catalogue's first
 };
 
+// The material 分类材料 limits the rent to: the one picked, or the catalogue's first when none was.
+QString pickedMaterial(const MaterialChoice &choice, const QStringList &catalogue);
+
 struct SummaryRequest {
     SummaryKind kind = SummaryKind::Distribution;
     QList<ListedContract> contracts; // the contract list as the window shows it, in its order

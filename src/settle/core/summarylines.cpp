@@ -90,4 +90,8 @@ QVariantHash feeLine(const ContractFigures &figures) {
 const SummaryDescription kDistributionSummary{QStringLiteral("czbhz"), false, distributionLine};
 const SummaryDescription kFeeSummary{QStringLiteral("czbhz1"), true, feeLine};
 
+const SummaryDescription &summaryDescription(SummaryKind kind) {
+    return kind == SummaryKind::Distribution ? kDistributionSummary : kFeeSummary;
+}
+
 } // namespace settle

@@ -5,6 +5,7 @@
 #include "settle/core/contractlist.h"
 #include "settle/core/contracttotals.h"
 #include "settle/core/statementrow.h"
+#include "settle/core/summary.h"
 
 #include <QVariantHash>
 
@@ -31,5 +32,8 @@ extern const SummaryDescription kDistributionSummary;
 // 租赁费用结算表: the rent, repairs, compensation, deposits and rent paid by bank and in cash, and
 // the receivable.
 extern const SummaryDescription kFeeSummary;
+
+// The description of a kind of summary.
+const SummaryDescription &summaryDescription(SummaryKind kind);
 
 } // namespace settle

@@ -1,0 +1,36 @@
+#include "settle/summarycontracts.h"
+
+#include "common/formparts.h"
+#include "common/guarded.h"
+#include "store/resultset.h"
+
+#include <QTableView>
+
+namespace settle {
+
+SummaryContracts::SummaryContracts(store::Database &db, QList<common::GridColumn> columns,
+                                   QWidget *parent)
+    : QObject(parent) {
+    const ContractSelection open = selectContracts(ContractScope::Open);
+    m_rows = new store::ResultSet(db, QStringLiteral("sp2"), open.where, open.binds, {}, this);
+    auto *model =
+        new common::GridModel(m_rows, std::move(columns), common::RowColours::Alternating, this);
+    m_grid = common::makeGrid(parent, model, m_rows);
+}
+
+void SummaryContracts::select(ContractScope scope, const QString &search) {
+    const ContractSelection selection = selectContracts(scope, search);
+    common::guarded(QStringLiteral("查询合同"),
+                    [&] { m_rows->setFilter(selection.where, selection.binds); });
+}
+
+QList<ListedContract> SummaryContracts::listed() const {
+    QList<ListedContract> contracts;
+    for (int row = 0; row < m_rows->count(); ++row)
+        contracts.append({m_rows->value(row, QStringLiteral("numa")).toString(),
+                          m_rows->value(row, QStringLiteral("khm")).toString(),
+                          m_rows->value(row, QStringLiteral("jz")).toString()});
+    return contracts;
+}
+
+} // namespace settle
