@@ -1,5 +1,7 @@
 #include "entry/chargewindow.h"
 
+#include "master/core/materials.h"
+
 #include "common/core/formats.h"
 #include "common/core/texts.h"
 #include "common/editmodes.h"
@@ -60,11 +62,8 @@ ChargeWindow::ChargeWindow(store::Database &db, const ChargeKind &kind,
     m_material->setMaxVisibleItems(30);
     materialLabel->setBuddy(m_material);
     common::enterMovesFocus(m_material);
-    common::guarded(QStringLiteral("读取材料"), [&] {
-        for (const store::Row &row :
-             db.rows(QStringLiteral("SELECT namea FROM sp1 ORDER BY rowid")))
-            m_material->addItem(row.value(0).toString());
-    });
+    common::guarded(QStringLiteral("读取材料"),
+                    [&] { m_material->addItems(master::catalogueNames(db)); });
     m_reason = common::formBox(this, db,
                                {QStringLiteral("DBEdit1"), QStringLiteral("Label1"),
                                 kind.reasonCaption, 10, common::Entry::Chinese});

@@ -1,5 +1,7 @@
 #include "entry/movementwindow.h"
 
+#include "master/core/materials.h"
+
 #include "common/core/clock.h"
 #include "common/core/texts.h"
 #include "common/editmodes.h"
@@ -69,7 +71,7 @@ MovementWindow::MovementWindow(store::Database &db, const master::Contract &cont
     QStringList materials;
     double deposits = 0;
     common::guarded(QStringLiteral("读取材料和押金"), [&] {
-        materials = catalogueMaterials(db);
+        materials = master::catalogueNames(db);
         deposits = depositTotal(db, contract);
     });
     // Until another material is chosen, the catalogue's first one is shown and entered.

@@ -1,5 +1,7 @@
 #include "settle/statementwindow.h"
 
+#include "master/core/materials.h"
+
 #include "common/core/texts.h"
 #include "common/formparts.h"
 #include "common/guarded.h"
@@ -127,7 +129,7 @@ StatementWindow::StatementWindow(store::Database &db, OpenedStatement statement,
     layout->addWidget(statusBar);
 
     common::guarded(QStringLiteral("读取合同和设置"), [&] {
-        m_material->addItems(catalogueMaterials(db));
+        m_material->addItems(master::catalogueNames(db));
         const ContractExtras extras = readExtras(db, m_statement.contract);
         m_chargeName->setText(extras.chargeName);
         m_chargeAmount->setText(sumText(extras.chargeAmount));

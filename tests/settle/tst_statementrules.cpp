@@ -3,6 +3,7 @@
 
 #include "fixtures/monthendfixture.h"
 #include "fixtures/tempstore.h"
+#include "master/core/materials.h"
 #include "settle/core/catalogueprices.h"
 #include "settle/core/contractextras.h"
 #include "settle/core/materialdecimals.h"
@@ -73,7 +74,7 @@ class StatementRulesTest : public QObject {
         storeCataloguePrice(temp.db(), QStringLiteral("扣件"), 0.02);
         QCOMPARE(stored(temp.db(), "SELECT dj FROM sp1 WHERE namea = '扣件'").toDouble(), 0.02);
         QCOMPARE(stored(temp.db(), "SELECT dj FROM sp1 WHERE namea = '钢管'").toDouble(), 0.04);
-        QCOMPARE(catalogueMaterials(temp.db()), (QStringList{"钢管", "扣件"}));
+        QCOMPARE(master::catalogueNames(temp.db()), (QStringList{"钢管", "扣件"}));
     }
 
     void extrasAsTheWindowStoresThem() {

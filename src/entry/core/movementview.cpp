@@ -8,13 +8,6 @@
 
 namespace entry {
 
-QStringList catalogueMaterials(store::Database &db) {
-    QStringList names;
-    for (const store::Row &row : db.rows(QStringLiteral("SELECT namea FROM sp1 ORDER BY rowid")))
-        names << row.first().toString();
-    return names;
-}
-
 MovementSelection movementsOf(const QString &contract, const QString &material) {
     return {QStringLiteral("numa=? AND namea=?"), {contract, material}, {}};
 }

@@ -14,9 +14,6 @@ class Database;
 
 namespace entry {
 
-// The materials of the catalogue, in its order; the first is the one shown at first.
-QStringList catalogueMaterials(store::Database &db);
-
 // The movements the entry screen lists, as a where clause of `czb` with its values and order.
 struct MovementSelection {
     QString where;

@@ -13,6 +13,13 @@ QVariantList values(const Material &material) {
 
 } // namespace
 
+QStringList catalogueNames(store::Database &db) {
+    QStringList names;
+    for (const store::Row &row : db.rows(QStringLiteral("SELECT namea FROM sp1 ORDER BY rowid")))
+        names << row.value(0).toString();
+    return names;
+}
+
 bool Materials::full() const {
     return m_db.scalar(QStringLiteral("SELECT count(*) FROM sp1")).toInt() >= kMaximum;
 }

@@ -2,6 +2,8 @@
 
 #include "common/core/outcome.h"
 
+#include <QStringList>
+
 namespace store {
 class Database;
 }
@@ -9,6 +11,10 @@ class Database;
 namespace master {
 
 using common::Outcome;
+
+// The material names of the catalogue in catalogue order: the order of every material list and
+// of the summaries' material columns.
+QStringList catalogueNames(store::Database &db);
 
 struct Material {
     QString name;

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QStringList>
-
-namespace store {
-class Database;
-}
+#include "master/core/materials.h"
 
 namespace settle {
+
+using master::catalogueNames;
 
 // The distribution summary has one quantity and one price column per material, a1..a15 and
 // b1..b15: as many as the catalogue may hold.
 constexpr int kMaterialColumns = 15;
-
-// The material names of the catalogue (sp1) in catalogue order, the order of the summary's
-// material columns.
-QStringList catalogueNames(store::Database &db);
 
 } // namespace settle

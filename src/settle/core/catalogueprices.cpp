@@ -18,11 +18,4 @@ void storeCataloguePrice(store::Database &db, const QString &material, double pr
     db.exec(QStringLiteral("UPDATE sp1 SET dj = ? WHERE namea = ?"), {price, material});
 }
 
-QStringList catalogueMaterials(store::Database &db) {
-    QStringList names;
-    for (const store::Row &row : db.rows(QStringLiteral("SELECT namea FROM sp1 ORDER BY rowid")))
-        names << row[0].toString();
-    return names;
-}
-
 } // namespace settle

@@ -23,7 +23,4 @@ std::optional<QString> missingPriceRefusal(store::Database &db);
 // Stores the catalogue's unit price of a material.
 void storeCataloguePrice(store::Database &db, const QString &material, double price);
 
-// The materials of the catalogue, in its order.
-QStringList catalogueMaterials(store::Database &db);
-
 } // namespace settle
