@@ -9,8 +9,7 @@
 #include "timing.h"
 
 double benchmarkSummaries(store::Database &db, QTextStream &out) {
-    const QList<settle::ListedContract> open =
-        settle::listContracts(db, settle::ContractScope::Open);
+    const QList<master::Contract> open = settle::listContracts(db, settle::ContractScope::Open);
     qint64 rows = 0;
     const auto floor = [&] {
         rows = rawRead(db.filePath(),

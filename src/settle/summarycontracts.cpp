@@ -24,11 +24,11 @@ void SummaryContracts::select(ContractScope scope, const QString &search) {
                     [&] { m_rows->setFilter(selection.where, selection.binds); });
 }
 
-QList<ListedContract> SummaryContracts::listed() const {
-    QList<ListedContract> contracts;
+QList<master::Contract> SummaryContracts::listed() const {
+    QList<master::Contract> contracts;
     for (int row = 0; row < m_rows->count(); ++row)
-        contracts.append({m_rows->value(row, QStringLiteral("numa")).toString(),
-                          m_rows->value(row, QStringLiteral("khm")).toString(),
+        contracts.append({m_rows->value(row, QStringLiteral("khm")).toString(),
+                          m_rows->value(row, QStringLiteral("numa")).toString(),
                           m_rows->value(row, QStringLiteral("jz")).toString()});
     return contracts;
 }

@@ -25,7 +25,7 @@ class SummaryContracts : public QObject {
     QTableView *grid() const { return m_grid; }
     // Lists the contracts of the scope whose customer or number contains the search text.
     void select(ContractScope scope, const QString &search = {});
-    QList<ListedContract> listed() const;
+    QList<master::Contract> listed() const;
 
   private:
     store::ResultSet *m_rows;

@@ -263,11 +263,11 @@ void TestSummaryLines::equalsContractAlone() {
         statementfixture::fill(*m_db);
     }
     const QStringList catalogue = catalogueNames(*m_db);
-    const QList<ListedContract> contracts = listContracts(*m_db, ContractScope::Open);
+    const QList<master::Contract> contracts = listContracts(*m_db, ContractScope::Open);
     for (Method method : {Method::LookBack, Method::LookBackInclusive, Method::LookAhead}) {
         const TableLines lines =
             run(kind, method, MaterialChoice{!material.isEmpty(), material}, cutOff);
-        for (const ListedContract &contract : contracts) {
+        for (const master::Contract &contract : contracts) {
             const QList<Movement> movements =
                 readMovements(*m_db, contract.number, MovementOrder::Summary, material);
             const bool lined = std::any_of(movements.begin(), movements.end(),

@@ -52,9 +52,9 @@ QStringList texts(const QList<QVariantList> &rows) {
     return result;
 }
 
-QStringList numbers(const QList<ListedContract> &contracts) {
+QStringList numbers(const QList<master::Contract> &contracts) {
     QStringList result;
-    for (const ListedContract &contract : contracts)
+    for (const master::Contract &contract : contracts)
         result << contract.number;
     return result;
 }

@@ -34,7 +34,7 @@ namespace {
 enum class Writer { Distribution, Fees, Balance, Stock };
 
 void write(store::Database &db, Writer writer) {
-    const QList<ListedContract> open = listContracts(db, ContractScope::Open);
+    const QList<master::Contract> open = listContracts(db, ContractScope::Open);
     const QDate cutOff(2024, 1, 31);
     switch (writer) {
     case Writer::Distribution:

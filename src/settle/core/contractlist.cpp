@@ -21,17 +21,17 @@ ContractSelection selectContracts(ContractScope scope, const QString &search) {
     return selection;
 }
 
-QList<ListedContract> listContracts(store::Database &db, ContractScope scope,
-                                    const QString &search) {
+QList<master::Contract> listContracts(store::Database &db, ContractScope scope,
+                                      const QString &search) {
     const ContractSelection selection = selectContracts(scope, search);
     QString sql = QStringLiteral("SELECT numa, khm, jz FROM sp2");
     if (!selection.where.isEmpty())
         sql += QStringLiteral(" WHERE ") + selection.where;
     sql += QStringLiteral(" ORDER BY rowid");
 
-    QList<ListedContract> contracts;
+    QList<master::Contract> contracts;
     for (const store::Row &row : db.rows(sql, selection.binds))
-        contracts.append({row[0].toString(), row[1].toString(), row[2].toString()});
+        contracts.append({row[1].toString(), row[0].toString(), row[2].toString()});
     return contracts;
 }
 

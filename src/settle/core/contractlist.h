@@ -1,5 +1,7 @@
 #pragma once
 
+#include "master/core/contract.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -9,13 +11,6 @@ class Database;
 }
 
 namespace settle {
-
-// A contract as the summary and query windows list it.
-struct ListedContract {
-    QString number;   // numa
-    QString customer; // khm
-    QString settled;  // jz: 是 or 否
-};
 
 enum class ContractScope {
     Open, // not settled
@@ -32,7 +27,7 @@ struct ContractSelection {
 ContractSelection selectContracts(ContractScope scope, const QString &search = {});
 
 // The contracts selectContracts() selects, in the order they were entered.
-QList<ListedContract> listContracts(store::Database &db, ContractScope scope,
-                                    const QString &search = {});
+QList<master::Contract> listContracts(store::Database &db, ContractScope scope,
+                                      const QString &search = {});
 
 } // namespace settle

@@ -22,9 +22,9 @@ struct Flow {
 // The issues and returns of each listed contract and material, whatever the customer name on the
 // movements: a row belongs to a contract of the list, under the list's name for it.
 QHash<QPair<QString, QString>, Flow> flows(store::Database &db,
-                                           const QList<ListedContract> &contracts) {
+                                           const QList<master::Contract> &contracts) {
     QStringList numbers;
-    for (const ListedContract &contract : contracts)
+    for (const master::Contract &contract : contracts)
         numbers << contract.number;
     // A stored quantity that is no number would be summed as 0.
     store::requireNumbers(db, QStringLiteral("czb"), QStringLiteral("a1"),
@@ -45,11 +45,11 @@ QHash<QPair<QString, QString>, Flow> flows(store::Database &db,
 
 } // namespace
 
-TableLines runCustomerBalance(store::Database &db, const QList<ListedContract> &contracts) {
+TableLines runCustomerBalance(store::Database &db, const QList<master::Contract> &contracts) {
     const QHash<QPair<QString, QString>, Flow> byContractAndMaterial = flows(db, contracts);
     TableLines balance{QStringLiteral("czbtem"), kBalanceColumns, {}};
     for (const QString &material : catalogueNames(db)) {
-        for (const ListedContract &contract : contracts) {
+        for (const master::Contract &contract : contracts) {
             const Flow flow = byContractAndMaterial.value({contract.number, material});
             if (flow.issues == 0)
                 continue; // a contract never issued the material has no row, returns or not

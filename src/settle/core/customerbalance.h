@@ -19,7 +19,7 @@ enum class BalanceOrder {
 // it, materials in catalogue order and within each the contracts in list order: khm the
 // contract's customer, namea, a1 issued, a2 returned (as a positive number), a3 held = a1 - a2.
 // Replaces the rows of czbtem by them in one transaction and returns them in that order.
-TableLines runCustomerBalance(store::Database &db, const QList<ListedContract> &contracts);
+TableLines runCustomerBalance(store::Database &db, const QList<master::Contract> &contracts);
 
 // The order of the list as the window shows it: by customer or by material, rows of the same
 // customer or material in the order they were built (an ORDER BY clause of czbtem).

@@ -36,10 +36,10 @@ bool anyUpTo(const QList<Movement> &movements, const QDate &cutOff) {
 // carry the new one. A contract is therefore summarised by its number: its statement covers all
 // its movements whatever their name, and its totals count under its own name or any name its
 // movements carry. It gets one line, not rows split by name that miss its payments.
-QHash<QString, QSet<QString>> customerNames(const QList<ListedContract> &contracts,
+QHash<QString, QSet<QString>> customerNames(const QList<master::Contract> &contracts,
                                             const QHash<QString, QList<Movement>> &movements) {
     QHash<QString, QSet<QString>> names;
-    for (const ListedContract &contract : contracts) {
+    for (const master::Contract &contract : contracts) {
         QSet<QString> &own = names[contract.number];
         own.insert(contract.customer);
         const QList<Movement> &ownMovements = movements.value(contract.number);
@@ -69,7 +69,7 @@ std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &
     const SummaryDescription &description = summaryDescription(request.kind);
     const QStringList catalogue = catalogueNames(db);
     QStringList numbers;
-    for (const ListedContract &contract : request.contracts)
+    for (const master::Contract &contract : request.contracts)
         numbers << contract.number;
     const QHash<QString, QList<Movement>> movements =
         readMovementsOfContracts(db, numbers, MovementOrder::Summary);
@@ -84,13 +84,13 @@ std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &
     options.rounding = Rounding::SignificantCents;
     const QStringList columns = store::schema::columnNames(description.table);
     struct Line {
-        const ListedContract *contract;
+        const master::Contract *contract;
         QVariantList values;
     };
     QList<Line> lines;
     const int listed = int(request.contracts.size());
     for (int i = 0; i < listed; ++i) {
-        const ListedContract &contract = request.contracts[i];
+        const master::Contract &contract = request.contracts[i];
         const QList<Movement> all = movements.value(contract.number);
         const QList<Movement> own = material ? ofMaterial(all, *material) : all;
         if (anyUpTo(own, request.cutOff)) {

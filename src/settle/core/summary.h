@@ -30,7 +30,7 @@ QString pickedMaterial(const MaterialChoice &choice, const QStringList &catalogu
 
 struct SummaryRequest {
     SummaryKind kind = SummaryKind::Distribution;
-    QList<ListedContract> contracts; // the contract list as the window shows it, in its order
+    QList<master::Contract> contracts; // the contract list as the window shows it, in its order
     QDate cutOff;
     Method method = Method::LookBack; // the stored method (storedMethod)
     MaterialChoice material;          // taken by the fee summary only

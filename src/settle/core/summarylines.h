@@ -13,7 +13,7 @@ namespace settle {
 
 // What one contract's line is made from.
 struct ContractFigures {
-    const ListedContract &contract;
+    const master::Contract &contract;
     const QList<StatementRow> &rows; // its statement, computed alone
     const ContractTotals &totals;
     const QStringList &catalogue; // material names in catalogue order
