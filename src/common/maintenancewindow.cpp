@@ -43,12 +43,23 @@ bool MaintenanceWindow::finishSave(const Outcome &outcome) {
     return true;
 }
 
-bool MaintenanceWindow::confirmRemoval(const QString &field) {
+void MaintenanceWindow::writeSave(const QString &doing, bool adding,
+                                  const std::function<Outcome()> &write) {
+    const Outcome outcome = guarded(doing, write);
+    if (finishSave(outcome) && adding && outcome.ok())
+        m_rows->setCurrent(m_rows->count() - 1);
+}
+
+void MaintenanceWindow::removeCurrent(const QString &doing, const QString &field,
+                                      const std::function<Outcome()> &remove) {
     if (m_rows->isEmpty()) {
         Messages::current().remind(texts::kNothingToDelete);
-        return false;
+        return;
     }
-    return Messages::current().confirm(texts::deleteQuestion(m_rows->value(field).toString()));
+    if (!Messages::current().confirm(texts::deleteQuestion(m_rows->value(field).toString())))
+        return;
+    tell(guarded(doing, remove));
+    afterWrite();
 }
 
 void MaintenanceWindow::afterWrite() {

@@ -3,6 +3,7 @@
 #include "common/core/outcome.h"
 
 #include <QDialog>
+#include <functional>
 
 namespace store {
 class ResultSet;
@@ -35,9 +36,13 @@ class MaintenanceWindow : public QDialog {
     // Tells the user what a save came to; unless it keeps the mode, goes back to browsing
     // over re-read rows. True when the window is browsing again.
     bool finishSave(const Outcome &outcome);
-    // Before a delete: tells the user when there is nothing to delete, otherwise asks to confirm
-    // naming the current row by `field`. True when the row may go.
-    bool confirmRemoval(const QString &field);
+    // Runs the write of a checked save; after an add that went through, the new row (the last
+    // one) is current.
+    void writeSave(const QString &doing, bool adding, const std::function<Outcome()> &write);
+    // Deletes the current row: tells the user when there is nothing to delete, otherwise asks to
+    // confirm naming the row by `field`, runs `remove` and re-reads.
+    void removeCurrent(const QString &doing, const QString &field,
+                       const std::function<Outcome()> &remove);
     // Re-reads the rows after a write, keeping the current row where it can.
     void afterWrite();
     qint64 currentRowId() const;

@@ -183,22 +183,20 @@ void ChargeWindow::save(bool adding) {
         return;
     }
     const qint64 rowId = currentRowId();
-    const Outcome outcome = common::guarded(QStringLiteral("保存结算单"), [&] {
+    writeSave(QStringLiteral("保存结算单"), adding, [&] {
         if (adding)
             m_lines.add(m_contract, *checked.line);
         else
             m_lines.update(rowId, *checked.line);
         return Outcome::done();
     });
-    if (finishSave(outcome) && adding)
-        m_rows->setCurrent(m_rows->count() - 1); // the new line is the last one
 }
 
 void ChargeWindow::remove() {
-    if (!confirmRemoval(QStringLiteral("khm")))
-        return;
-    common::guarded(QStringLiteral("删除结算单"), [&] { m_lines.remove(currentRowId()); });
-    afterWrite();
+    removeCurrent(QStringLiteral("删除结算单"), QStringLiteral("khm"), [&] {
+        m_lines.remove(currentRowId());
+        return Outcome::done();
+    });
 }
 
 void ChargeWindow::print() {

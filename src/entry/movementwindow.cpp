@@ -289,10 +289,10 @@ void MovementWindow::showRefusal(const MovementSave &refusal) {
 }
 
 void MovementWindow::remove() {
-    if (!confirmRemoval(QStringLiteral("khm")))
-        return;
-    common::guarded(QStringLiteral("删除数据"), [&] { m_book.remove(currentRowId()); });
-    afterWrite();
+    removeCurrent(QStringLiteral("删除数据"), QStringLiteral("khm"), [&] {
+        m_book.remove(currentRowId());
+        return common::Outcome::done();
+    });
 }
 
 // One material, to enter and edit; or every material by material and date, only to read.

@@ -211,22 +211,20 @@ void PaymentWindow::save(bool adding) {
     }
     const master::Contract contract = selected();
     const qint64 rowId = currentRowId();
-    const Outcome outcome = common::guarded(QStringLiteral("保存交费记录"), [&] {
+    writeSave(QStringLiteral("保存交费记录"), adding, [&] {
         if (adding)
             m_payments.add(contract, *checked.payment);
         else
             m_payments.update(rowId, *checked.payment);
         return Outcome::done();
     });
-    if (finishSave(outcome) && adding)
-        m_rows->setCurrent(m_rows->count() - 1); // the new payment is the last one
 }
 
 void PaymentWindow::remove() {
-    if (!confirmRemoval(QStringLiteral("khm")))
-        return;
-    common::guarded(QStringLiteral("删除交费记录"), [&] { m_payments.remove(currentRowId()); });
-    afterWrite();
+    removeCurrent(QStringLiteral("删除交费记录"), QStringLiteral("khm"), [&] {
+        m_payments.remove(currentRowId());
+        return Outcome::done();
+    });
 }
 
 void PaymentWindow::print() {

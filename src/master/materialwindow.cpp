@@ -135,19 +135,14 @@ void MaterialWindow::save(bool adding) {
         return;
     }
     const qint64 rowId = currentRowId();
-    const Outcome outcome = common::guarded(QStringLiteral("保存材料"), [&] {
+    writeSave(QStringLiteral("保存材料"), adding, [&] {
         return adding ? m_materials.add(entered()) : m_materials.update(rowId, entered());
     });
-    if (finishSave(outcome) && adding && outcome.ok())
-        m_rows->setCurrent(m_rows->count() - 1); // the new material is the last one
 }
 
 void MaterialWindow::remove() {
-    if (!confirmRemoval(QStringLiteral("namea")))
-        return;
-    common::tell(common::guarded(QStringLiteral("删除材料"),
-                                 [&] { return m_materials.remove(currentRowId()); }));
-    afterWrite();
+    removeCurrent(QStringLiteral("删除材料"), QStringLiteral("namea"),
+                  [&] { return m_materials.remove(currentRowId()); });
 }
 
 } // namespace master
