@@ -121,6 +121,9 @@ void TestStatementStore::csvFields_data() {
     QTest::newRow("no exponent") << QVariant(12345678.5) << "12345678.5";
     QTest::newRow("negative zero") << QVariant(-0.0) << "0";
     QTest::newRow("negative") << QVariant(-40.0) << "-40";
+    QTest::newRow("negative fraction") << QVariant(-0.125) << "-0.125";
+    QTest::newRow("huge: shortest digits, then zeros")
+        << QVariant(5145746432871801856.0) << "5145746432871802000";
     QTest::newRow("text") << QVariant("钢管") << "钢管";
     QTest::newRow("text with a comma and quotes") << QVariant("丁,\"四\"") << "\"丁,\"\"四\"\"\"";
 }

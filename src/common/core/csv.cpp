@@ -1,5 +1,6 @@
 #include "common/core/csv.h"
 
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 
@@ -22,6 +23,10 @@ void appendNumber(QString &text, double number) {
             digits[length++] = u'-';
         while (count > 0)
             digits[length++] = reversed[--count];
+    } else if (std::fabs(number) >= 1e15) {
+        // Beyond exact whole numbers, the shortest digits padded with zeros, as Qt writes them.
+        text += QString::number(number, 'f', QLocale::FloatingPointShortest);
+        return;
     } else {
         // The shortest digits that read back as the same double, never with an exponent.
         char bytes[400];
