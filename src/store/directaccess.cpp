@@ -80,7 +80,8 @@ BulkWrite &BulkWrite::text(const QString &value) {
     const int at = m_next++;
     if (at >= m_lastText.size())
         fail();
-    if (value != m_lastText[at] || m_lastUtf8[at].isNull()) {
+    if (m_lastUtf8[at].isNull() ||
+        (!value.isSharedWith(m_lastText[at]) && value != m_lastText[at])) {
         m_lastText[at] = value;
         m_lastUtf8[at] = value.toUtf8();
     }
@@ -102,7 +103,8 @@ BulkWrite &BulkWrite::date(const QDate &value) {
     if (!value.isValid())
         return null();
     char text[11];
-    const int year = value.year(), month = value.month(), day = value.day();
+    int year = 0, month = 0, day = 0;
+    value.getDate(&year, &month, &day); // one conversion from the day number, not three
     const int digits[] = {year / 1000 % 10,
                           year / 100 % 10,
                           year / 10 % 10,

@@ -97,7 +97,8 @@ CsvWriter &CsvWriter::date(const QDate &value) {
     separate();
     if (!value.isValid())
         return *this;
-    const int year = value.year(), month = value.month(), day = value.day();
+    int year = 0, month = 0, day = 0;
+    value.getDate(&year, &month, &day);
     const char16_t text[] = {char16_t(u'0' + year / 1000 % 10),
                              char16_t(u'0' + year / 100 % 10),
                              char16_t(u'0' + year / 10 % 10),

@@ -9,10 +9,12 @@
 namespace settle {
 namespace {
 
-// A movement with its row number, which orders the movements that the sort keys leave tied.
+// A movement with its row number, which orders the movements that the sort keys leave tied, and
+// the rank of its material's name among the names read, which orders them as the names do.
 struct StoredMovement {
     qint64 rowid;
     Movement movement;
+    int materialRank = 0;
 };
 
 // The columns a stored movement is made of, in the order storedMovementAt reads them.
@@ -79,8 +81,8 @@ StoredMovement storedMovementAt(const store::Database &db, const store::StoredRo
 bool comesBefore(const StoredMovement &a, const StoredMovement &b, MovementOrder order) {
     const Movement &x = a.movement;
     const Movement &y = b.movement;
-    if (const int names = QString::compare(x.material, y.material); names != 0)
-        return names < 0;
+    if (a.materialRank != b.materialRank)
+        return a.materialRank < b.materialRank;
     if (x.date != y.date)
         return x.date < y.date;
     if (x.stopDays != y.stopDays)
@@ -91,6 +93,24 @@ bool comesBefore(const StoredMovement &a, const StoredMovement &b, MovementOrder
 }
 
 QList<Movement> inOrder(QList<StoredMovement> stored, MovementOrder order) {
+    // A contract uses a handful of materials: their names are compared once, not per comparison.
+    // Rows of one material mostly come together, so the last name's rank is tried first.
+    QStringList names;
+    for (const StoredMovement &one : stored)
+        if (names.isEmpty() || names.constLast() != one.movement.material)
+            if (!names.contains(one.movement.material))
+                names << one.movement.material;
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b) < 0; });
+    QString last;
+    int lastRank = -1;
+    for (StoredMovement &one : stored) {
+        if (lastRank < 0 || one.movement.material != last) {
+            last = one.movement.material;
+            lastRank = int(names.indexOf(last));
+        }
+        one.materialRank = lastRank;
+    }
     std::sort(stored.begin(), stored.end(),
               [order](const auto &a, const auto &b) { return comesBefore(a, b, order); });
     QList<Movement> movements;
