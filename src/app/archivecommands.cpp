@@ -83,4 +83,10 @@ int RestoreCommand::run(store::Database &db, QTextStream &out, QTextStream &err)
     return report(backup::restoreBackup(db, m_archive, m_pictures), out, err);
 }
 
+int RestoreCommand::runWithoutStore(const QString &dataDir, const store::Error &why,
+                                    QTextStream &out, QTextStream &err) {
+    err << why.message() << Qt::endl;
+    return report(backup::restoreIntoFolder(dataDir, m_archive, m_pictures), out, err);
+}
+
 } // namespace app

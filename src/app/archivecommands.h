@@ -45,6 +45,9 @@ class RestoreCommand : public ArchiveCommand {
     QString description() const override;
     void declare(QCommandLineParser &parser) const override;
     int run(store::Database &db, QTextStream &out, QTextStream &err) override;
+    // A store the program refuses to open is what a restore is most wanted for.
+    int runWithoutStore(const QString &dataDir, const store::Error &why, QTextStream &out,
+                        QTextStream &err) override;
 };
 
 } // namespace app

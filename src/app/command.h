@@ -29,6 +29,10 @@ class Command {
     virtual QString accept(const QCommandLineParser &parser) = 0;
     // How the command opens the store; most may create a new one.
     virtual store::Database::Mode storeMode() const { return store::Database::Mode::Open; }
+    // Runs when the store cannot be opened at all (`why` says what is wrong with it); by default
+    // the command is refused with that reason.
+    virtual int runWithoutStore(const QString &dataDir, const store::Error &why, QTextStream &out,
+                                QTextStream &err);
     // Runs on the open store; a refusal goes to `err` with the exit status kRefused.
     virtual int run(store::Database &db, QTextStream &out, QTextStream &err) = 0;
 };

@@ -19,6 +19,13 @@
 #include <vector>
 
 namespace app {
+
+int Command::runWithoutStore(const QString &, const store::Error &why, QTextStream &,
+                             QTextStream &err) {
+    err << why.message() << Qt::endl;
+    return kRefused;
+}
+
 namespace {
 
 // Every headless command; a new one is added here with one line.
@@ -136,13 +143,16 @@ int runCommand(const Invocation &invocation) {
             << Qt::endl;
         return kUsage;
     }
+    std::unique_ptr<store::Database> db;
     try {
-        store::Database db(invocation.dataDir, prepared.command->storeMode());
-        return execute(*prepared.command, db, out, err);
+        db = std::make_unique<store::Database>(invocation.dataDir, prepared.command->storeMode());
     } catch (const store::Error &error) {
+        if (error.kind() == store::Error::Kind::Unusable)
+            return prepared.command->runWithoutStore(invocation.dataDir, error, out, err);
         err << common::storeErrorText(QStringLiteral("打开数据库"), error) << Qt::endl;
         return kRefused;
     }
+    return execute(*prepared.command, *db, out, err);
 }
 
 int runCommandOn(store::Database &db, const QStringList &words, QTextStream &out,

@@ -137,6 +137,41 @@ class BackupBinaryTest : public QObject {
         QCOMPARE(materials(m_data->path()), (QList<store::Row>{{QStringLiteral("钢管"), 0.9}}));
     }
 
+    // A store the program refuses to open is what a restore is most wanted for: the archive's
+    // store takes its place and the damaged file is kept beside; a restore that fails leaves the
+    // damaged folder exactly as it was.
+    void restoreReplacesAStoreThatCannotBeOpened_data() {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("zero-byte file") << QByteArray();
+        QTest::newRow("random bytes") << QByteArray(8192, '\x5a');
+    }
+    void restoreReplacesAStoreThatCannotBeOpened() {
+        QFETCH(QByteArray, damage);
+        QCOMPARE(backUp("nightly.zip").status, 0);
+        const QString file = QDir(m_data->path()).filePath("rental.db");
+        QVERIFY(writeFile(file, damage) || damage.isEmpty());
+        if (damage.isEmpty())
+            QVERIFY(QFile::resize(file, 0));
+
+        QVERIFY(writeFile(m_out->filePath("spoilt.zip"), "just text"));
+        const ProgramRun failed = restore(m_out->filePath("spoilt.zip"));
+        QCOMPARE(failed.status, 1);
+        QCOMPARE(readFile(file), damage);
+
+        // Left by the damaged store: replayed into the restored one, it would spoil it.
+        QVERIFY(writeFile(file + "-journal", "a journal of the damaged store"));
+        const ProgramRun run = restore(m_out->filePath("nightly.zip"));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("数据已恢复完毕！\n"));
+        QVERIFY(run.err.contains(QStringLiteral("程序无法使用"))); // what was wrong, on stderr
+        QVERIFY(!QFile::exists(file + "-journal"));
+        QCOMPARE(materials(m_data->path()), (QList<store::Row>{{QStringLiteral("钢管"), 0.5}}));
+        const QStringList kept =
+            QDir(m_data->path()).entryList({"rental.db.damaged-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readFile(QDir(m_data->path()).filePath(kept.first())), damage);
+    }
+
     void failedBackupLeavesNoArchive() {
         const ProgramRun run = backUp("absent/nightly.zip");
         QCOMPARE(run.status, 1);

@@ -27,4 +27,10 @@ QString restoreQuestion(const QDateTime &archiveTime);
 // kRestoreDone or kRestoreFailed.
 Result restoreBackup(store::Database &db, const QString &archivePath, bool withPictures);
 
+// The same for a data folder whose store the program refuses to open (an empty file, not a
+// store, a table missing): the archive's store, checked and brought up to date first, takes the
+// damaged file's place, which is kept beside as rental.db.damaged-<time>. A restore that fails
+// leaves the folder exactly as it was.
+Result restoreIntoFolder(const QString &dataDir, const QString &archivePath, bool withPictures);
+
 } // namespace backup
