@@ -32,6 +32,13 @@ QStringList statusTexts() {
             clockText(Clock::now())};
 }
 
+QStatusBar *mirroredStatusBar(QWidget *window) {
+    auto *bar = new QStatusBar(window);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    new StatusPanels(bar);
+    return bar;
+}
+
 StatusPanels::StatusPanels(QStatusBar *bar) : QObject(bar), m_timer(new QTimer(this)) {
     // The user, the notice and the clock share the bar in these proportions; a narrow window
     // cuts each panel's text short rather than letting the texts run into each other.

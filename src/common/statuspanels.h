@@ -7,6 +7,7 @@
 class QLabel;
 class QStatusBar;
 class QTimer;
+class QWidget;
 
 namespace common {
 
@@ -19,6 +20,9 @@ QStringList statusTexts();
 
 // Three panels on a window's status bar (objectNames statusPanel0..2), refreshed every
 // second (timer `Timer1`) with statusTexts(), so a change of user shows within a second.
+// A window's own status bar (objectName StatusBar1) mirroring the main window's texts.
+QStatusBar *mirroredStatusBar(QWidget *window);
+
 class StatusPanels : public QObject {
     Q_OBJECT
   public:

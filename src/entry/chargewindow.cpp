@@ -106,9 +106,7 @@ ChargeWindow::ChargeWindow(store::Database &db, const ChargeKind &kind,
     layout->addWidget(common::headerPanel(this, kind.screenCaption));
     layout->addLayout(body);
     layout->addLayout(buttons.row);
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    new common::StatusPanels(statusBar);
+    auto *statusBar = common::mirroredStatusBar(this);
     layout->addWidget(statusBar);
 
     // The amount follows as soon as the quantity or the price box is left.

@@ -175,9 +175,7 @@ void MovementWindow::layOut(QWidget *heading, QWidget *form) {
     auto *body = new QHBoxLayout;
     body->addWidget(m_grid, 3);
     body->addWidget(form, 2);
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    new common::StatusPanels(statusBar);
+    auto *statusBar = common::mirroredStatusBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(body);

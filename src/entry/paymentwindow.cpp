@@ -116,9 +116,7 @@ PaymentWindow::PaymentWindow(store::Database &db, const PaymentKind &kind, QWidg
     layout->addWidget(common::headerPanel(this, kind.caption));
     layout->addLayout(body);
     layout->addLayout(buttons.row);
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    new common::StatusPanels(statusBar);
+    auto *statusBar = common::mirroredStatusBar(this);
     layout->addWidget(statusBar);
 
     connect(m_contracts, &store::ResultSet::currentChanged, this, &PaymentWindow::loadPayments);

@@ -84,11 +84,7 @@ void ContractChooser::reload() {
 Contract ContractChooser::current() const {
     if (!hasContracts())
         return {};
-    return {m_rows->value(QStringLiteral("khm")).toString(),
-            m_rows->value(QStringLiteral("numa")).toString(),
-            m_rows->value(QStringLiteral("jz")).toString(),
-            store::toDate(m_rows->value(QStringLiteral("begina"))),
-            store::toDate(m_rows->value(QStringLiteral("enda")))};
+    return contractAt(*m_rows, m_rows->current());
 }
 
 bool ContractChooser::hasContracts() const {

@@ -116,9 +116,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     layout->addWidget(common::headerPanel(this, QStringLiteral("合同号管理系统")));
     layout->addLayout(body);
     layout->addLayout(buttons.row);
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    new common::StatusPanels(statusBar);
+    auto *statusBar = common::mirroredStatusBar(this);
     layout->addWidget(statusBar);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_settled, m_begin, m_end})
@@ -139,11 +137,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
 Contract ContractWindow::current() const {
     if (m_rows->current() < 0)
         return {};
-    return {m_rows->value(QStringLiteral("khm")).toString(),
-            m_rows->value(QStringLiteral("numa")).toString(),
-            m_rows->value(QStringLiteral("jz")).toString(),
-            store::toDate(m_rows->value(QStringLiteral("begina"))),
-            store::toDate(m_rows->value(QStringLiteral("enda")))};
+    return contractAt(*m_rows, m_rows->current());
 }
 
 Contract ContractWindow::entered() const {

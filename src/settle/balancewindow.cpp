@@ -91,9 +91,7 @@ BalanceWindow::BalanceWindow(store::Database &db, QWidget *parent) : QDialog(par
     layout->addWidget(common::headerPanel(this, QStringLiteral("客户租赁材料结余数据查询")));
     layout->addLayout(body);
     layout->addLayout(buttons);
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    new common::StatusPanels(statusBar);
+    auto *statusBar = common::mirroredStatusBar(this);
     layout->addWidget(statusBar);
 
     connect(m_search, &QLineEdit::textChanged, this, &BalanceWindow::search);

@@ -119,9 +119,7 @@ StatementWindow::StatementWindow(store::Database &db, OpenedStatement statement,
         buttons->addWidget(button);
     form->addLayout(buttons, 2, 4, 1, 6);
 
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    new common::StatusPanels(statusBar);
+    auto *statusBar = common::mirroredStatusBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(common::headerPanel(this, statementCaption(m_statement.contract)));
     layout->addWidget(m_grid, 1);

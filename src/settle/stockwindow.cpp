@@ -54,9 +54,7 @@ StockWindow::StockWindow(store::Database &db, QWidget *parent) : QDialog(parent)
     layout->addWidget(common::headerPanel(this, QStringLiteral("租赁材料库存数据查询")));
     layout->addWidget(m_grid);
     layout->addLayout(buttons);
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    new common::StatusPanels(statusBar);
+    auto *statusBar = common::mirroredStatusBar(this);
     layout->addWidget(statusBar);
 
     connect(print, &QPushButton::clicked, this, &StockWindow::print);

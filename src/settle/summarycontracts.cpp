@@ -27,9 +27,7 @@ void SummaryContracts::select(ContractScope scope, const QString &search) {
 QList<master::Contract> SummaryContracts::listed() const {
     QList<master::Contract> contracts;
     for (int row = 0; row < m_rows->count(); ++row)
-        contracts.append({m_rows->value(row, QStringLiteral("khm")).toString(),
-                          m_rows->value(row, QStringLiteral("numa")).toString(),
-                          m_rows->value(row, QStringLiteral("jz")).toString()});
+        contracts.append(master::contractAt(*m_rows, row));
     return contracts;
 }
 

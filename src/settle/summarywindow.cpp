@@ -176,9 +176,7 @@ SummaryWindow::SummaryWindow(store::Database &db, const SummaryWindowKind &kind,
     layout->addLayout(top, 2);
     layout->addLayout(customer);
     layout->addWidget(m_grid, 5);
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    new common::StatusPanels(statusBar);
+    auto *statusBar = common::mirroredStatusBar(this);
     layout->addWidget(statusBar);
 
     connect(m_search, &QLineEdit::textChanged, this, &SummaryWindow::search);

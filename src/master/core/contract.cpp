@@ -1,9 +1,18 @@
 #include "master/core/contract.h"
 
 #include "store/database.h"
+#include "store/resultset.h"
 #include "store/storedvalues.h"
 
 namespace master {
+
+Contract contractAt(const store::ResultSet &rows, int row) {
+    return {rows.value(row, QStringLiteral("khm")).toString(),
+            rows.value(row, QStringLiteral("numa")).toString(),
+            rows.value(row, QStringLiteral("jz")).toString(),
+            store::toDate(rows.value(row, QStringLiteral("begina"))),
+            store::toDate(rows.value(row, QStringLiteral("enda")))};
+}
 
 std::optional<Contract> findOpenContract(store::Database &db, const QString &number) {
     const QList<store::Row> rows =

@@ -6,7 +6,8 @@
 
 namespace store {
 class Database;
-}
+class ResultSet;
+} // namespace store
 
 namespace master {
 
@@ -22,6 +23,9 @@ struct Contract {
     QDate begin; // begina
     QDate end;   // enda
 };
+
+// The contract of a row of `sp2` as a result set holds it.
+Contract contractAt(const store::ResultSet &rows, int row);
 
 // The open (not settled) contract with this number, as the choosers list them.
 std::optional<Contract> findOpenContract(store::Database &db, const QString &number);
