@@ -66,6 +66,7 @@ BulkWrite::BulkWrite(Database &db, const QString &sql) : m_db(db) {
     const int parameters = sqlite3_bind_parameter_count(m_statement);
     m_lastText.resize(parameters + 1);
     m_lastUtf8.resize(parameters + 1);
+    m_dates.resize(parameters + 1);
 }
 
 BulkWrite::~BulkWrite() {
@@ -102,22 +103,10 @@ BulkWrite &BulkWrite::number(double value) {
 BulkWrite &BulkWrite::date(const QDate &value) {
     if (!value.isValid())
         return null();
-    char text[11];
-    int year = 0, month = 0, day = 0;
-    value.getDate(&year, &month, &day); // one conversion from the day number, not three
-    const int digits[] = {year / 1000 % 10,
-                          year / 100 % 10,
-                          year / 10 % 10,
-                          year % 10,
-                          -1,
-                          month / 10,
-                          month % 10,
-                          -1,
-                          day / 10,
-                          day % 10};
-    for (int i = 0; i < 10; ++i)
-        text[i] = digits[i] < 0 ? '-' : char('0' + digits[i]);
-    if (sqlite3_bind_text(m_statement, m_next++, text, 10, SQLITE_TRANSIENT) != SQLITE_OK)
+    const int at = m_next++;
+    if (at >= m_dates.size())
+        fail();
+    if (sqlite3_bind_text(m_statement, at, m_dates[at](value), 10, SQLITE_STATIC) != SQLITE_OK)
         fail();
     return *this;
 }

@@ -4,11 +4,14 @@
 // reads thousands of movements and writes thousands of rows, and going through QVariant for each
 // value costs as much as the read or the write itself.
 
+#include "store/storedvalues.h"
+
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -62,6 +65,7 @@ class BulkWrite {
     // customer) is converted once.
     QList<QString> m_lastText;
     QList<QByteArray> m_lastUtf8;
+    std::vector<StoredDateText> m_dates; // per parameter
 };
 
 } // namespace store

@@ -59,6 +59,27 @@ bool parseStoredDate(QByteArrayView text, QDate *date) {
     return date->isValid();
 }
 
+const char *StoredDateText::operator()(const QDate &date) {
+    if (date.toJulianDay() != m_day) {
+        m_day = date.toJulianDay();
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day); // one conversion from the day number, not three
+        const int digits[] = {year / 1000 % 10,
+                              year / 100 % 10,
+                              year / 10 % 10,
+                              year % 10,
+                              -1,
+                              month / 10,
+                              month % 10,
+                              -1,
+                              day / 10,
+                              day % 10};
+        for (int i = 0; i < 10; ++i)
+            m_text[i] = digits[i] < 0 ? '-' : char('0' + digits[i]);
+    }
+    return m_text;
+}
+
 void refuseStoredValue(const Database &db, const Place &place, const QVariant &value,
                        ValueKind kind) {
     QStringList where;

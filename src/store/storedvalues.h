@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <limits>
 
 namespace store {
 
@@ -31,6 +32,18 @@ bool readStoredNumber(const QVariant &value, double *number);
 bool readStoredDate(const QVariant &value, QDate *date);
 // The same from the text's UTF-8 bytes.
 bool parseStoredDate(QByteArrayView text, QDate *date);
+
+// The stored form of valid dates, yyyy-MM-dd. A writer of many rows keeps one per date column:
+// the same day comes row after row (a movement's date, the period's bounds) and is converted once.
+class StoredDateText {
+  public:
+    // The ten characters, valid until the next call.
+    const char *operator()(const QDate &date);
+
+  private:
+    qint64 m_day = std::numeric_limits<qint64>::min();
+    char m_text[10] = {};
+};
 
 // Throws Error (Kind::BadValue) with the sentence that names the value, its place and what to do.
 [[noreturn]] void refuseStoredValue(const Database &db, const Place &place, const QVariant &value,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "store/storedvalues.h"
+
 #include <QDate>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <vector>
 
 namespace common {
 
@@ -12,7 +15,8 @@ namespace common {
 QString csvField(const QVariant &value);
 
 // CSV text built field by field: a header line with the column names, then one line per row,
-// each ending in a line break. Values go in by type, so thousands of rows cost no QVariant each.
+// each ending in a line break. Values go in by type and straight into one buffer, so thousands
+// of rows cost no QVariant and no string of their own each.
 class CsvWriter {
   public:
     explicit CsvWriter(const QStringList &columns, qsizetype expectedRows = 0);
@@ -22,13 +26,18 @@ class CsvWriter {
     CsvWriter &null();
     CsvWriter &value(const QVariant &value);
     void endRow();
-    const QString &result() const { return m_text; }
+    QString result() const { return m_text.left(m_length); }
 
   private:
+    // Room for `count` more characters at the end of the text; the caller fills it and moves
+    // m_length on.
+    char16_t *room(qsizetype count);
     void separate();
 
-    QString m_text;
-    bool m_rowStarted = false;
+    QString m_text; // m_length characters written, the rest spare room
+    qsizetype m_length = 0;
+    int m_column = 0;
+    std::vector<store::StoredDateText> m_dates; // per column: dates repeat row after row
 };
 
 // A header line with the column names, then one line per row.
