@@ -58,8 +58,11 @@ Database::Database(const QString &dataDir, Mode mode)
         fail(describe(m_db.lastError()));
     if (existed)
         checkUsable(mode == Mode::Open);
-    if (mode == Mode::Open)
+    if (mode == Mode::Open) {
         createMissingTables();
+        exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        makeScratchCopies();
+    }
 }
 
 Database::~Database() {
@@ -222,8 +225,8 @@ void Database::emptyTable(const QString &table) {
 }
 
 QStringList Database::columns(const QString &table) {
-    QSqlQuery query =
-        exec(QStringLiteral("SELECT * FROM ") + identifier(table) + QStringLiteral(" WHERE 1=0"));
+    QSqlQuery query = exec(QStringLiteral("SELECT * FROM main.") + identifier(table) +
+                           QStringLiteral(" WHERE 1=0"));
     const QSqlRecord record = query.record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
@@ -232,25 +235,51 @@ QStringList Database::columns(const QString &table) {
 }
 
 void Database::addColumn(const QString &table, const QString &column, ColumnType type) {
-    exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+    exec(QStringLiteral("ALTER TABLE main.%1 ADD COLUMN %2 %3")
              .arg(identifier(table), identifier(column), schema::sqlType(type)));
+    if (schema::workTables.contains(table))
+        makeScratchCopy(table);
 }
 
 void Database::pack() {
     exec(QStringLiteral("VACUUM"));
 }
 
-void Database::rebuildAs(const QString &target, const QString &source) {
+// Each column of a stored table with its declared type, as a CREATE TABLE lists them.
+QStringList Database::columnDefinitions(const QString &table) {
     QStringList definitions;
     for (const Row &info :
-         rows(QStringLiteral("PRAGMA table_info(") + identifier(source) + QLatin1Char(')')))
+         rows(QStringLiteral("PRAGMA main.table_info(") + identifier(table) + QLatin1Char(')')))
         definitions << identifier(info[1].toString()) + QLatin1Char(' ') + info[2].toString();
     if (definitions.isEmpty())
-        throw Error(QStringLiteral("表 %1 不存在").arg(source));
+        throw Error(QStringLiteral("表 %1 不存在").arg(table));
+    return definitions;
+}
+
+void Database::rebuildAs(const QString &target, const QString &source) {
+    const QStringList definitions = columnDefinitions(source);
     Transaction transaction(*this);
-    exec(QStringLiteral("DROP TABLE IF EXISTS ") + identifier(target));
-    exec(
-        QStringLiteral("CREATE TABLE %1 (%2)").arg(target, definitions.join(QStringLiteral(", "))));
+    exec(QStringLiteral("DROP TABLE IF EXISTS main.") + identifier(target));
+    exec(QStringLiteral("CREATE TABLE main.%1 (%2)")
+             .arg(target, definitions.join(QStringLiteral(", "))));
+    if (schema::workTables.contains(target))
+        makeScratchCopy(target);
+    transaction.commit();
+}
+
+void Database::makeScratchCopy(const QString &workTable) {
+    const QStringList definitions = columnDefinitions(workTable);
+    Transaction transaction(*this);
+    exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + identifier(workTable));
+    exec(QStringLiteral("CREATE TEMP TABLE %1 (%2)")
+             .arg(workTable, definitions.join(QStringLiteral(", "))));
+    transaction.commit();
+}
+
+void Database::makeScratchCopies() {
+    Transaction transaction(*this);
+    for (const QString &table : schema::workTables)
+        makeScratchCopy(table);
     transaction.commit();
 }
 
@@ -375,6 +404,7 @@ void Database::replaceContentFrom(const QString &source) {
     const FileConnection replacement(source, SQLITE_OPEN_READONLY);
     requireIntactStore(replacement);
     copyStore(nativeHandle(m_db), replacement.handle());
+    makeScratchCopies(); // the stored work tables may now have other columns
 }
 
 } // namespace store

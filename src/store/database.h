@@ -40,6 +40,12 @@ using Row = QVariantList;
 
 // The one connection to the data folder's store. Every statement takes its values as bound
 // parameters (positional "?"); nothing typed by a user is spliced into SQL text.
+//
+// The work tables' rows are scratch, so a store opened for work gives them a copy in memory of
+// each, shaped as the stored table (SQLite's temporary schema, which a bare table name reaches
+// first). A computation's thousands of rows are then neither journaled nor synced to disk, and a
+// command run beside the windows does not overwrite the rows they show. The table operations
+// below work on the stored tables and keep the copies shaped like them.
 class Database {
   public:
     static constexpr const char *kFileName = "rental.db";
@@ -103,6 +109,9 @@ class Database {
     [[noreturn]] void fail(const QString &sqliteText) const;
     void checkUsable(bool needsEveryTable);
     void createMissingTables();
+    void makeScratchCopy(const QString &workTable);
+    void makeScratchCopies();
+    QStringList columnDefinitions(const QString &table);
     QString m_dataDir;
     QString m_connectionName;
     QSqlDatabase m_db;

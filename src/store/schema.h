@@ -42,7 +42,8 @@ const QList<Index> &indexes();
 // The statement that creates an index when it is missing.
 QString createIndexSql(const Index &index);
 
-// The work tables, emptied at login and before every computation.
+// The work tables, emptied at login and before every computation. Their rows are scratch: a
+// connection works in its own copies of them (see Database).
 inline const QStringList workTables = {"czbtem", "czbhz", "czbhz1", "czbtem1"};
 
 } // namespace schema

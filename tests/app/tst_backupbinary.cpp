@@ -4,7 +4,6 @@
 #include "app/programrun.h"
 #include "store/database.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -191,10 +190,7 @@ class BackupBinaryTest : public QObject {
     ProgramRun restore(const QString &archive, const QStringList &options = {}) {
         return runProgram(QStringList{"--data-dir", m_data->path(), "restore", archive} + options);
     }
-    QByteArray storeChecksum() const {
-        return QCryptographicHash::hash(readFile(QDir(m_data->path()).filePath("rental.db")),
-                                        QCryptographicHash::Sha256);
-    }
+    QByteArray storeChecksum() const { return ::storeChecksum(m_data->path()); }
 
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<QTemporaryDir> m_out;

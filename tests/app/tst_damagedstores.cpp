@@ -5,7 +5,6 @@
 #include "app/programrun.h"
 #include "store/database.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -53,13 +52,6 @@ void overwrite(const QString &dir, const QByteArray &bytes) {
     QFile file(QDir(dir).filePath("rental.db"));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-QByteArray checksum(const QString &dir) {
-    QFile file(QDir(dir).filePath("rental.db"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
 QString fileOf(const QString &dir) {
@@ -148,7 +140,7 @@ class DamagedStoresTest : public QObject {
             damage(dir.path(), sql);
         else
             overwrite(dir.path(), bytes);
-        const QByteArray before = checksum(dir.path());
+        const QByteArray before = storeChecksum(dir.path());
 
         const ProgramRun run =
             runProgram({"--data-dir", dir.path(), "statement", "HT100", "--to", "2024-03-31"});
@@ -156,7 +148,7 @@ class DamagedStoresTest : public QObject {
         QCOMPARE(run.err.trimmed(),
                  QString(message).replace("%DIR%", QDir::toNativeSeparators(dir.path())));
         QCOMPARE(run.status, 1);
-        QCOMPARE(checksum(dir.path()), before);
+        QCOMPARE(storeChecksum(dir.path()), before);
     }
 
     void checkOfASoundStore() {
@@ -186,7 +178,7 @@ class DamagedStoresTest : public QObject {
                            "PRAGMA writable_schema = ON;"
                            "UPDATE sqlite_master SET sql = 'CREATE TABLE notes (n REAL NOT NULL)'"
                            " WHERE name = 'notes'");
-        const QByteArray before = checksum(dir.path());
+        const QByteArray before = storeChecksum(dir.path());
         const ProgramRun run = runProgram({"--data-dir", dir.path(), "check"});
         QCOMPARE(run.status, 1);
         QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
@@ -203,7 +195,7 @@ class DamagedStoresTest : public QObject {
                      "材料不存在\tczb\t5\tnamea\t扣件",
                      "客户名与出入库数据不一致\tsp2\t1\tkhm\tHT100：乙公司 / 乙公司集团",
                  }));
-        QCOMPARE(checksum(dir.path()), before);
+        QCOMPARE(storeChecksum(dir.path()), before);
     }
 
     // The store holds the passwords: a new one is readable by its owner only.

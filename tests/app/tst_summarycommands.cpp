@@ -89,11 +89,12 @@ class TestSummaryCommands : public QObject {
     void usage() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
+        const QByteArray before = storeChecksum(m_dir->path());
         const ProgramRun run = program(arguments);
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.out, QString());
-        QCOMPARE(lineCount(), 0);
+        QCOMPARE(storeChecksum(m_dir->path()), before);
     }
 
     void refused_data() {
@@ -111,31 +112,26 @@ class TestSummaryCommands : public QObject {
             << QStringList{"stock"} << "UPDATE czb SET a1 = 'abc' WHERE numa = 'HT02'"
             << "数据表 czb";
     }
-    // Refusals exit with 1, say why, and leave the previous lines in place.
+    // Refusals exit with 1, say why and write nothing to the store.
     void refused() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, damage);
         QFETCH(QString, message);
-        QCOMPARE(program({"summary", "distribution", "--to", "2024-01-31"}).status, 0);
-        QCOMPARE(lineCount(), 4);
         if (!damage.isEmpty()) {
             store::Database db(m_dir->path());
             db.exec(damage);
         }
+        const QByteArray before = storeChecksum(m_dir->path());
         const ProgramRun run = program(arguments);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.out, QString());
-        QCOMPARE(lineCount(), 4);
+        QCOMPARE(storeChecksum(m_dir->path()), before);
     }
 
   private:
     ProgramRun program(const QStringList &arguments) {
         return runProgram(QStringList{"--data-dir", m_dir->path()} + arguments);
-    }
-    int lineCount() {
-        store::Database db(m_dir->path());
-        return db.scalar("SELECT count(*) FROM czbhz").toInt();
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

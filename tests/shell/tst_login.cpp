@@ -157,7 +157,8 @@ class LoginTest : public QObject {
     // A store the upgrade cannot handle shows the store's error and skips the rest.
     void failingHousekeepingShowsTheError() {
         TempStore temp;
-        temp.db().exec("DROP TABLE czbhz");
+        temp.db().exec("DROP TABLE temp.czbhz"); // the connection's copy and the stored table
+        temp.db().exec("DROP TABLE main.czbhz");
         temp.db().exec("INSERT INTO czbtem (khm) VALUES ('上次')");
         ScriptedMessagesGuard messages;
         Window w(temp.db());

@@ -1,6 +1,7 @@
 #include "fixtures/tempstore.h"
 #include "store/database.h"
 
+#include <QFile>
 #include <QTest>
 
 // The stored names are data other programs and older stores rely on: exact, letter case included.
@@ -81,6 +82,34 @@ class SchemaTest : public QObject {
 
         QVERIFY_THROWS_EXCEPTION(store::Error, db.emptyTable("czbtem; DROP TABLE sp1"));
         QVERIFY(db.hasTable("sp1"));
+    }
+
+    // Work-table rows are scratch of one connection: a second run on the same folder (a command
+    // beside the windows) neither sees nor overwrites them, and writing them leaves the store
+    // file as it was. A column added to a stored work table reaches the copy at once.
+    void workTablesAreScratchOfOneConnection() {
+        TempStore temp;
+        auto &db = temp.db();
+        const auto fileBytes = [&] {
+            QFile file(db.filePath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = fileBytes();
+        db.exec("INSERT INTO czbtem (namea, a1) VALUES (?, ?)", {"钢管", 3});
+        QCOMPARE(fileBytes(), before);
+
+        store::Database other(temp.dir());
+        QCOMPARE(other.scalar("SELECT count(*) FROM czbtem").toInt(), 0);
+        other.exec("INSERT INTO czbtem (namea, a1) VALUES (?, ?)", {"扣件", 5});
+        QCOMPARE(db.rows("SELECT namea, a1 FROM czbtem"),
+                 (QList<store::Row>{{QStringLiteral("钢管"), 3.0}}));
+
+        db.addColumn("czbtem", "extra", store::ColumnType::Float);
+        db.exec("INSERT INTO czbtem (namea, extra) VALUES (?, ?)", {"模板", 1.5});
+        QCOMPARE(db.scalar("SELECT total(extra) FROM czbtem").toDouble(), 1.5);
+        db.rebuildAs("czbtem1", "czbtem");
+        db.exec("INSERT INTO czbtem1 (extra) VALUES (?)", {2.5});
+        QCOMPARE(db.scalar("SELECT total(extra) FROM czbtem1").toDouble(), 2.5);
     }
 
     void failedTransactionLeavesNothing() {

@@ -10,8 +10,8 @@ class UpgradeTest : public QObject {
   private:
     // Replaces a table by an older layout with the given columns.
     static void makeOld(store::Database &db, const QString &table, const QString &columns) {
-        db.exec("DROP TABLE " + table);
-        db.exec("CREATE TABLE " + table + " (" + columns + ")");
+        db.exec("DROP TABLE main." + table);
+        db.exec("CREATE TABLE main." + table + " (" + columns + ")");
     }
 
     static QList<store::Row> indexes(store::Database &db) {
