@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <vector>
@@ -44,6 +45,9 @@ class StoredRow {
 class BulkWrite {
   public:
     BulkWrite(Database &db, const QString &sql);
+    // Exactly `rows` rows appended to `table`, many to a statement: SQLite runs one statement
+    // about as fast as it stores one row, so batches of rows halve the work of a large write.
+    BulkWrite(Database &db, const QString &table, const QStringList &columns, qsizetype rows);
     ~BulkWrite();
     BulkWrite(const BulkWrite &) = delete;
     BulkWrite &operator=(const BulkWrite &) = delete;
@@ -56,16 +60,38 @@ class BulkWrite {
     void row();
 
   private:
+    void prepare(const QString &sql);
+    void prepareRows(qsizetype rows);
+    int nextParameter();
     [[noreturn]] void fail();
 
     Database &m_db;
     sqlite3_stmt *m_statement = nullptr;
     int m_next = 1;
-    // Per parameter, the last text and its UTF-8: the same text row after row (a material, a
-    // customer) is converted once.
+    // For appended rows: the statement's start, the rows it takes, those bound so far, and
+    // those not yet written; -1 for a statement of the caller's.
+    QString m_insert;
+    QString m_placeholders;
+    qsizetype m_rowsPerStatement = 1;
+    qsizetype m_rowsBound = 0;
+    qsizetype m_rowsLeft = -1;
+    // Per parameter, the last text and its UTF-8, and the last date: the same value row after
+    // row (a material, a customer, the period's bounds) is converted once.
     QList<QString> m_lastText;
     QList<QByteArray> m_lastUtf8;
-    std::vector<StoredDateText> m_dates; // per parameter
+    std::vector<StoredDateText> m_dates;
 };
+
+// Appends every row of `rows` to `table`; put(row, write) binds one row's values in the order of
+// `columns`.
+template <class Rows, class Put>
+void appendRows(Database &db, const QString &table, const QStringList &columns, const Rows &rows,
+                Put put) {
+    BulkWrite write(db, table, columns, rows.size());
+    for (const auto &row : rows) {
+        put(row, write);
+        write.row();
+    }
+}
 
 } // namespace store

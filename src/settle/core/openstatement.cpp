@@ -54,10 +54,13 @@ std::optional<QString> statementRefusal(const QList<Movement> &movements,
 
 std::variant<QString, CataloguePrices> cataloguePrices(store::Database &db,
                                                        const QList<Movement> &movements) {
+    // Movements come material by material: a name is sought among those found only when it
+    // changes.
     QStringList used;
     for (const Movement &movement : movements)
-        if (!used.contains(movement.material))
-            used << movement.material;
+        if (used.isEmpty() || used.constLast() != movement.material)
+            if (!used.contains(movement.material))
+                used << movement.material;
     CataloguePrices prices;
     // The first catalogue row of a name prices it, as the refresh's sub-select does.
     for (const store::Row &row :
@@ -112,12 +115,19 @@ std::variant<QString, OpenedStatement> openStatement(store::Database &db,
     store::Transaction transaction(db);
     const Charges charges = contractCharges(db, *contract);
     bool repriced = false;
-    for (Movement &movement : movements)
-        if (ofCustomer(movement, *contract) && catalogue.contains(movement.material) &&
-            movement.price != catalogue.value(movement.material)) {
-            movement.price = catalogue.value(movement.material);
+    const QString *material = nullptr; // the catalogue is looked up once per run of a material
+    std::optional<double> price;
+    for (Movement &movement : movements) {
+        if (!material || movement.material != *material) {
+            material = &movement.material;
+            const auto found = catalogue.constFind(movement.material);
+            price = found == catalogue.cend() ? std::nullopt : std::optional(*found);
+        }
+        if (price && ofCustomer(movement, *contract) && movement.price != *price) {
+            movement.price = *price;
             repriced = true;
         }
+    }
     // The movements in hand show whether any stored price differs from the catalogue's.
     if (repriced)
         refreshPrices(db, *contract);

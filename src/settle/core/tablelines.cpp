@@ -10,16 +10,13 @@ QVariant TableLines::value(qsizetype line, const QString &column) const {
 }
 
 void replaceRows(store::Database &db, const TableLines &lines) {
-    QStringList columns;
-    for (const QString &column : lines.columns)
-        columns << store::identifier(column);
-    const QString placeholders = QStringLiteral("?,").repeated(columns.size() - 1) + u'?';
-
     store::Transaction transaction(db);
     db.emptyTable(lines.table);
-    db.execBatch(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(store::identifier(lines.table), columns.join(u','), placeholders),
-                 lines.lines);
+    store::appendRows(db, lines.table, lines.columns, lines.lines,
+                      [](const QVariantList &line, store::BulkWrite &write) {
+                          for (const QVariant &value : line)
+                              write.value(value);
+                      });
     transaction.commit();
 }
 

@@ -85,15 +85,11 @@ const QStringList &workColumns() {
 
 void writeWorkTable(store::Database &db, WorkTable table, const QList<StatementRow> &rows) {
     const QString name = tableName(table);
-    const QString placeholders = QStringLiteral("?,").repeated(workColumns().size() - 1) + u'?';
     store::Transaction transaction(db);
     db.emptyTable(name);
-    store::BulkWrite write(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(name, workColumns().join(u','), placeholders));
-    for (const StatementRow &row : rows) {
-        putWorkRow(row, write);
-        write.row();
-    }
+    store::appendRows(
+        db, name, workColumns(), rows,
+        [](const StatementRow &row, store::BulkWrite &write) { putWorkRow(row, write); });
     transaction.commit();
 }
 
