@@ -9,6 +9,7 @@
 #include "app/summarycommand.h"
 #include "common/core/storeerror.h"
 #include "store/database.h"
+#include "store/upgrade.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -146,6 +147,9 @@ int runCommand(const Invocation &invocation) {
     std::unique_ptr<store::Database> db;
     try {
         db = std::make_unique<store::Database>(invocation.dataDir, prepared.command->storeMode());
+        // A store written before the later columns gains them here, as the windows' login does.
+        if (prepared.command->storeMode() == store::Database::Mode::Open)
+            store::upgradeSchema(*db);
     } catch (const store::Error &error) {
         if (error.kind() == store::Error::Kind::Unusable)
             return prepared.command->runWithoutStore(invocation.dataDir, error, out, err);

@@ -49,6 +49,10 @@ void upgradeSchema(Database &db) {
     apply(db, {"sp2", {"bz"}, {text("bz", 120)}});
     apply(db, {"czbtem", {"Dbegin"}, {date("Dbegin"), date("Dend")}});
     apply(db, {"srf", {"lqsoftnow"}, {text("lqsoftnow", 100)}});
+    // czbtem1 takes the columns of czbtem when the program starts, before this upgrade: a column
+    // added here reaches it now, or no date-range statement could be stored until the next start.
+    if (db.columns(QStringLiteral("czbtem1")) != db.columns(QStringLiteral("czbtem")))
+        db.rebuildAs(QStringLiteral("czbtem1"), QStringLiteral("czbtem"));
     // A store made before the indexes gains them; on a current store this changes nothing.
     for (const Index &index : schema::indexes())
         db.exec(schema::createIndexSql(index));

@@ -87,9 +87,13 @@ class UpgradeTest : public QObject {
         makeOld(db, "srf",
                 "srf TEXT, a2 TEXT, a4 TEXT, b1 REAL, b3 REAL, b5 REAL, b6 REAL, b7 REAL, b8 REAL, "
                 "b9 REAL, b10 REAL");
+        makeOld(db, "czbtem1",
+                "numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, a5 REAL, "
+                "a6 REAL, a7 REAL, a8 REAL, a9 REAL, khm TEXT");
         store::upgradeSchema(db);
         QVERIFY(db.columns("czb").contains("a10"));
         QCOMPARE(db.columns("czbtem").mid(12), QStringList({"khm", "a10", "Dbegin", "Dend"}));
+        QCOMPARE(db.columns("czbtem1"), db.columns("czbtem")); // a date range can be stored now
         QCOMPARE(db.columns("sp2").last(), QStringLiteral("bz"));
         QCOMPARE(db.columns("srf").last(), QStringLiteral("lqsoftnow"));
     }
