@@ -60,23 +60,33 @@ bool parseStoredDate(QByteArrayView text, QDate *date) {
 }
 
 const char *StoredDateText::operator()(const QDate &date) {
-    if (date.toJulianDay() != m_day) {
-        m_day = date.toJulianDay();
-        int year = 0, month = 0, day = 0;
-        date.getDate(&year, &month, &day); // one conversion from the day number, not three
-        const int digits[] = {year / 1000 % 10,
-                              year / 100 % 10,
-                              year / 10 % 10,
-                              year % 10,
-                              -1,
-                              month / 10,
-                              month % 10,
-                              -1,
-                              day / 10,
-                              day % 10};
-        for (int i = 0; i < 10; ++i)
-            m_text[i] = digits[i] < 0 ? '-' : char('0' + digits[i]);
-    }
+    if (date.toJulianDay() == m_day)
+        return m_text;
+    m_day = date.toJulianDay();
+    // The Gregorian day from the day number in a few integer steps (days counted in 400-year
+    // eras from 1 March 0000): cheaper than the general calendar conversion, and a statement
+    // converts thousands of days.
+    const qint64 z = m_day - 1721120; // Julian day of 0000-03-01
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 dayOfEra = z - era * 146097;
+    const qint64 yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153; // 0 for March
+    const int day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    const int month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    const int year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    const auto digit = [](int value) { return char('0' + value % 10); };
+    m_text[0] = digit(year / 1000);
+    m_text[1] = digit(year / 100);
+    m_text[2] = digit(year / 10);
+    m_text[3] = digit(year);
+    m_text[4] = '-';
+    m_text[5] = digit(month / 10);
+    m_text[6] = digit(month);
+    m_text[7] = '-';
+    m_text[8] = digit(day / 10);
+    m_text[9] = digit(day);
     return m_text;
 }
 

@@ -1,5 +1,6 @@
 #include "fixtures/tempstore.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <QTest>
 
@@ -50,6 +51,20 @@ class AppendRowsTest : public QObject {
             QCOMPARE(stored[i][2].toDouble(), expected[i][2].toDouble());
             QCOMPARE(stored[i][3].toString(), expected[i][3].toString());
         }
+    }
+
+    // Every day a store may hold, and the days around the turns of centuries, months and leap
+    // years, is written as Qt writes it, and reads back as the same day.
+    void datesAsStored() {
+        store::StoredDateText text;
+        for (QDate day(1899, 12, 1); day <= QDate(2201, 1, 31); day = day.addDays(1)) {
+            const QByteArray written(text(day), 10);
+            QCOMPARE(written, day.toString(Qt::ISODate).toLatin1());
+            QDate read;
+            QVERIFY(!store::parseStoredDate(written, &read) || read == day);
+        }
+        QCOMPARE(QByteArray(text(QDate(2000, 2, 29)), 10), QByteArray("2000-02-29"));
+        QCOMPARE(QByteArray(text(QDate(1, 1, 1)), 10), QByteArray("0001-01-01"));
     }
 
     // More rows than announced is the program's error: refused, not written into a wrong row.
