@@ -53,6 +53,13 @@ void upgradeSchema(Database &db) {
     // added here reaches it now, or no date-range statement could be stored until the next start.
     if (db.columns(QStringLiteral("czbtem1")) != db.columns(QStringLiteral("czbtem")))
         db.rebuildAs(QStringLiteral("czbtem1"), QStringLiteral("czbtem"));
+    // Work-table rows live in each connection's copies: rows a stored work table still holds were
+    // left by an earlier version and are shown nowhere.
+    for (const QString &table : schema::workTables)
+        if (db.scalar(
+                  QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.%1)").arg(identifier(table)))
+                .toBool())
+            db.exec(QStringLiteral("DELETE FROM main.") + identifier(table));
     // A store made before the indexes gains them; on a current store this changes nothing.
     for (const Index &index : schema::indexes())
         db.exec(schema::createIndexSql(index));

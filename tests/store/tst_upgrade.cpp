@@ -90,7 +90,9 @@ class UpgradeTest : public QObject {
         makeOld(db, "czbtem1",
                 "numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, a5 REAL, "
                 "a6 REAL, a7 REAL, a8 REAL, a9 REAL, khm TEXT");
+        db.exec("INSERT INTO main.czbhz (khm) VALUES ('上次')"); // left by an earlier version
         store::upgradeSchema(db);
+        QCOMPARE(db.scalar("SELECT count(*) FROM main.czbhz").toInt(), 0);
         QVERIFY(db.columns("czb").contains("a10"));
         QCOMPARE(db.columns("czbtem").mid(12), QStringList({"khm", "a10", "Dbegin", "Dend"}));
         QCOMPARE(db.columns("czbtem1"), db.columns("czbtem")); // a date range can be stored now
