@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QtGlobal>
@@ -34,13 +31,4 @@ runProgram(const QStringList &arguments,
     if (process.exitStatus() == QProcess::NormalExit)
         run.status = process.exitCode();
     return run;
-}
-
-// The SHA-256 of the store file of a data folder (empty when there is none): equal before and
-// after a run when the run wrote nothing.
-inline QByteArray storeChecksum(const QString &dataDir) {
-    QFile file(QDir(dataDir).filePath("rental.db"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }

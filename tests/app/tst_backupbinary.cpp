@@ -2,6 +2,7 @@
 // tools read, the data brought back, and a failed restore that says why and changes nothing.
 
 #include "app/programrun.h"
+#include "fixtures/files.h"
 #include "store/database.h"
 
 #include <QDir>
@@ -19,17 +20,6 @@ int runTool(const QString &program, const QStringList &arguments, const QString 
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QList<store::Row> materials(const QString &dir) {

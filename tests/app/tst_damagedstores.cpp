@@ -3,6 +3,7 @@
 // they were. The check command lists every fault once.
 
 #include "app/programrun.h"
+#include "fixtures/files.h"
 #include "store/database.h"
 
 #include <QDir>

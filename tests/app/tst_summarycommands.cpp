@@ -3,6 +3,7 @@
 // CSV, usage errors and refusals.
 
 #include "app/programrun.h"
+#include "fixtures/files.h"
 #include "fixtures/summaryfixture.h"
 #include "store/database.h"
 

@@ -19,17 +19,6 @@ ToolRun runTool(const QString &program, const QStringList &arguments, const QByt
     return {process.exitCode(), process.readAllStandardOutput()};
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 Files filesUnder(const QString &folder) {
     Files files;
     const QDir root(folder);

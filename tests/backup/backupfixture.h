@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fixtures/files.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -19,10 +21,6 @@ struct ToolRun {
 
 // Runs a tool of the system and collects what it writes to standard output.
 ToolRun runTool(const QString &program, const QStringList &arguments, const QByteArray &input = {});
-
-// Writes a file, making its folders; false when it could not be written.
-bool writeFile(const QString &path, const QByteArray &bytes);
-QByteArray readFile(const QString &path);
 
 // Every file under `folder`, hidden ones and those in subfolders included.
 Files filesUnder(const QString &folder);

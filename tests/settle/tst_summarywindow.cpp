@@ -76,17 +76,6 @@ struct Screen {
     QPushButton *run = child<QPushButton>(&w, "btn1_add");
 };
 
-QStringList tableRows(store::Database &db, const QString &table) {
-    QStringList rows;
-    for (const store::Row &row : db.rows("SELECT * FROM " + table + " ORDER BY rowid")) {
-        QStringList values;
-        for (const QVariant &value : row)
-            values << value.toString();
-        rows << values.join(u'|');
-    }
-    return rows;
-}
-
 // The printed report of the print button: its text as poppler reads it, and its page count.
 struct Printed {
     QString text;

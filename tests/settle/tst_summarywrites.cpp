@@ -2,6 +2,7 @@
 // abandoned run leave the previous result in place.
 
 #include "fixtures/summaryfixture.h"
+#include "fixtures/tempstore.h"
 #include "settle/core/contractlist.h"
 #include "settle/core/customerbalance.h"
 #include "settle/core/stock.h"
@@ -54,17 +55,6 @@ void write(store::Database &db, Writer writer) {
     }
 }
 
-QStringList rowsOf(store::Database &db, const QString &table) {
-    QStringList rows;
-    for (const store::Row &row : db.rows("SELECT * FROM " + table + " ORDER BY rowid")) {
-        QStringList values;
-        for (const QVariant &value : row)
-            values << value.toString();
-        rows << values.join(u'|');
-    }
-    return rows;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -103,14 +93,14 @@ void TestSummaryWrites::storeError() {
     QFETCH(QString, failure);
 
     write(*m_db, writer);
-    const QStringList before = rowsOf(*m_db, table);
+    const QStringList before = tableRows(*m_db, table);
     m_db->exec("INSERT INTO czb (khm, numa, datea, namea, a1, a4, a6, a8)"
                " VALUES ('丙公司', 'HT03', '2024-01-25', '模板', 5, 2, 0, 0)");
     m_db->exec("CREATE TRIGGER failing BEFORE " + failure +
                " BEGIN SELECT RAISE(ABORT, '写入失败'); END");
 
     QVERIFY_THROWS_EXCEPTION(store::Error, write(*m_db, writer));
-    QCOMPARE(rowsOf(*m_db, table), before);
+    QCOMPARE(tableRows(*m_db, table), before);
 }
 
 void TestSummaryWrites::abandon_data() {

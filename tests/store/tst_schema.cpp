@@ -1,7 +1,7 @@
+#include "fixtures/files.h"
 #include "fixtures/tempstore.h"
 #include "store/database.h"
 
-#include <QFile>
 #include <QTest>
 
 // The stored names are data other programs and older stores rely on: exact, letter case included.
@@ -90,13 +90,9 @@ class SchemaTest : public QObject {
     void workTablesAreScratchOfOneConnection() {
         TempStore temp;
         auto &db = temp.db();
-        const auto fileBytes = [&] {
-            QFile file(db.filePath());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
-        const QByteArray before = fileBytes();
+        const QByteArray before = readFile(db.filePath());
         db.exec("INSERT INTO czbtem (namea, a1) VALUES (?, ?)", {"钢管", 3});
-        QCOMPARE(fileBytes(), before);
+        QCOMPARE(readFile(db.filePath()), before);
 
         store::Database other(temp.dir());
         QCOMPARE(other.scalar("SELECT count(*) FROM czbtem").toInt(), 0);
