@@ -1,3 +1,4 @@
+#include "fixtures/files.h"
 #include "fixtures/tempstore.h"
 #include "store/schema.h"
 #include "store/upgrade.h"
@@ -41,9 +42,11 @@ class UpgradeTest : public QObject {
         QCOMPARE(db.columns("czb"), columnsBefore);
 
         const QVariant version = db.scalar("PRAGMA schema_version");
+        const QByteArray bytes = readFile(db.filePath());
         store::upgradeSchema(db);
         QCOMPARE(indexes(db), gained);
         QCOMPARE(db.scalar("PRAGMA schema_version"), version);
+        QCOMPARE(readFile(db.filePath()), bytes);
     }
 
     void olderMaterialTableGainsAllFour() {
