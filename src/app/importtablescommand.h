@@ -13,8 +13,8 @@ class ImportTablesCommand : public Command {
     QString description() const override;
     void declare(QCommandLineParser &parser) const override;
     QString accept(const QCommandLineParser &parser) override;
-    // The files are read and checked before the store is opened: a folder that cannot be
-    // imported leaves a data folder without a store without one.
+    // The files are read and checked before the store is opened, so that a data folder without
+    // a store stays without one when they cannot be imported.
     int prepare(QTextStream &out, QTextStream &err) override;
     int run(store::Database &db, QTextStream &out, QTextStream &err) override;
 

@@ -35,7 +35,7 @@ void noteError(pxdoc_t *, int level, const char *message, void *data) {
 // An open Paradox file, closed however the reading ends.
 class Document {
   public:
-    explicit Document(const QString &path) : m_path(path) {
+    explicit Document(const QString &path) {
         // Opened for reading only: pxlib's own open asks to write as well, which a file on a CD
         // refuses, and an import never changes the files it reads.
         m_file = std::fopen(QFile::encodeName(path).constData(), "rb");
@@ -61,7 +61,6 @@ class Document {
     QString error() const { return m_error; }
 
   private:
-    QString m_path;
     FILE *m_file = nullptr;
     pxdoc_t *m_doc = nullptr;
     bool m_open = false;
