@@ -24,11 +24,8 @@ int CheckCommand::run(store::Database &db, QTextStream &out, QTextStream &) {
         out << QStringLiteral("没有发现问题 (no problems found)") << Qt::endl;
         return kDone;
     }
-    out << QStringLiteral("问题\t数据表\t行\t字段\t值") << Qt::endl;
-    for (const store::Finding &finding : found)
-        out << finding.problem << '\t' << finding.table << '\t'
-            << (finding.rowId < 0 ? QString() : QString::number(finding.rowId)) << '\t'
-            << finding.column << '\t' << finding.value << Qt::endl;
+    for (const QString &line : store::findingLines(found))
+        out << line << Qt::endl;
     return kRefused;
 }
 

@@ -27,6 +27,9 @@ class Command {
     virtual void declare(QCommandLineParser &parser) const = 0;
     // Takes in the parsed words; an empty text when they make sense, else what is wrong.
     virtual QString accept(const QCommandLineParser &parser) = 0;
+    // Work that needs no store, done before the store is opened (or created), so that a refusal
+    // here leaves the data folder as it was; kDone to go on.
+    virtual int prepare(QTextStream &, QTextStream &) { return kDone; }
     // How the command opens the store; most may create a new one.
     virtual store::Database::Mode storeMode() const { return store::Database::Mode::Open; }
     // Runs when the store cannot be opened at all (`why` says what is wrong with it); by default

@@ -2,6 +2,7 @@
 
 #include "app/archivecommands.h"
 #include "app/checkcommand.h"
+#include "app/importtablescommand.h"
 #include "app/initcommand.h"
 #include "app/printstatementcommand.h"
 #include "app/statementcommand.h"
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<RestoreCommand>());
     commands.push_back(std::make_unique<SummaryCommand>());
     commands.push_back(std::make_unique<StockCommand>());
+    commands.push_back(std::make_unique<ImportTablesCommand>());
     return commands;
 }
 
@@ -144,6 +146,8 @@ int runCommand(const Invocation &invocation) {
             << Qt::endl;
         return kUsage;
     }
+    if (const int status = prepared.command->prepare(out, err); status != kDone)
+        return status;
     std::unique_ptr<store::Database> db;
     try {
         db = std::make_unique<store::Database>(invocation.dataDir, prepared.command->storeMode());
@@ -162,7 +166,11 @@ int runCommand(const Invocation &invocation) {
 int runCommandOn(store::Database &db, const QStringList &words, QTextStream &out,
                  QTextStream &err) {
     const Prepared prepared = prepare(words, out, err);
-    return prepared.command ? execute(*prepared.command, db, out, err) : prepared.status;
+    if (!prepared.command)
+        return prepared.status;
+    if (const int status = prepared.command->prepare(out, err); status != kDone)
+        return status;
+    return execute(*prepared.command, db, out, err);
 }
 
 } // namespace app

@@ -113,4 +113,14 @@ QList<Finding> checkStore(Database &db) {
     return found;
 }
 
+QStringList findingLines(const QList<Finding> &found) {
+    QStringList lines{QStringLiteral("问题\t数据表\t行\t字段\t值")};
+    for (const Finding &finding : found)
+        lines << QStringList{finding.problem, finding.table,
+                             finding.rowId < 0 ? QString() : QString::number(finding.rowId),
+                             finding.column, finding.value}
+                     .join(u'\t');
+    return lines;
+}
+
 } // namespace store

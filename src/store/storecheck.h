@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace store {
 
@@ -21,5 +22,8 @@ struct Finding {
 // of a contract or material that does not exist, contracts whose customer name differs from
 // their movements'. Reads only. Empty for a sound store.
 QList<Finding> checkStore(Database &db);
+
+// The findings as the check lists them: a heading, then one tab-separated line each.
+QStringList findingLines(const QList<Finding> &found);
 
 } // namespace store

@@ -11,6 +11,30 @@ struct Addition {
     QList<Column> added; // in this order when none is found
 };
 
+Column real(const char *name) {
+    return Column{QString::fromLatin1(name), ColumnType::Float, 0};
+}
+Column date(const char *name) {
+    return Column{QString::fromLatin1(name), ColumnType::Date, 0};
+}
+Column text(const char *name, int width) {
+    return Column{QString::fromLatin1(name), ColumnType::Text, width};
+}
+
+// The columns later versions added, in the order the upgrade adds them.
+const QList<Addition> &additions() {
+    static const QList<Addition> all = {
+        {"sp1", {"kc1", "nowkc", "kc"}, {real("kc1"), real("nowkc"), real("kc")}},
+        {"czbtem", {"a10"}, {real("a10")}},
+        {"czb", {"a10"}, {real("a10")}},
+        {"sp1", {"numsb"}, {real("numsb")}},
+        {"sp2", {"bz"}, {text("bz", 120)}},
+        {"czbtem", {"Dbegin"}, {date("Dbegin"), date("Dend")}},
+        {"srf", {"lqsoftnow"}, {text("lqsoftnow", 100)}},
+    };
+    return all;
+}
+
 // A column present under another letter case counts as present: adding it again
 // would fail, since the store's names are not case-sensitive.
 bool hasAny(const QStringList &columns, const QStringList &sought) {
@@ -29,26 +53,20 @@ void apply(Database &db, const Addition &step) {
 
 } // namespace
 
-void upgradeSchema(Database &db) {
-    const auto real = [](const char *name) {
-        return Column{QString::fromLatin1(name), ColumnType::Float, 0};
-    };
-    const auto date = [](const char *name) {
-        return Column{QString::fromLatin1(name), ColumnType::Date, 0};
-    };
-    const auto text = [](const char *name, int width) {
-        return Column{QString::fromLatin1(name), ColumnType::Text, width};
-    };
+bool isLaterColumn(const QString &table, const QString &column) {
+    for (const Addition &step : additions())
+        if (step.table == table)
+            for (const Column &added : step.added)
+                if (added.name.compare(column, Qt::CaseInsensitive) == 0)
+                    return true;
+    return false;
+}
 
+void upgradeSchema(Database &db) {
     Transaction transaction(db);
-    apply(db, {"sp1", {"kc1", "nowkc", "kc"}, {real("kc1"), real("nowkc"), real("kc")}});
-    apply(db, {"czbtem", {"a10"}, {real("a10")}});
-    apply(db, {"czb", {"a10"}, {real("a10")}});
-    apply(db, {"sp1", {"numsb"}, {real("numsb")}});
+    for (const Addition &step : additions())
+        apply(db, step);
     db.exec(QStringLiteral("UPDATE sp1 SET numsb=4 WHERE numsb IS NULL"));
-    apply(db, {"sp2", {"bz"}, {text("bz", 120)}});
-    apply(db, {"czbtem", {"Dbegin"}, {date("Dbegin"), date("Dend")}});
-    apply(db, {"srf", {"lqsoftnow"}, {text("lqsoftnow", 100)}});
     // czbtem1 takes the columns of czbtem when the program starts, before this upgrade: a column
     // added here reaches it now, or no date-range statement could be stored until the next start.
     if (db.columns(QStringLiteral("czbtem1")) != db.columns(QStringLiteral("czbtem")))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace store {
 
 class Database;
@@ -8,5 +10,8 @@ class Database;
 // material without a decimals setting 4 places. Runs at every start; on a current store
 // it changes nothing. All of it lands or none.
 void upgradeSchema(Database &db);
+
+// Whether a later version added the column, so that tables of an earlier version may lack it.
+bool isLaterColumn(const QString &table, const QString &column);
 
 } // namespace store
