@@ -219,6 +219,21 @@ class ChargeWindowTest : public QObject {
                                           << "-"
                                           << "“单价”中不是有效的数字，请重新输入！"
                                           << "DBEdit3";
+        // What shows as an empty box is refused as 0 is: the price shows two decimals, the
+        // quantity four.
+        QTest::newRow("price shown empty") << "3"
+                                           << "0.004"
+                                           << "没有输入单价数据，无法保存！"
+                                           << "DBEdit3";
+        QTest::newRow("quantity shown empty") << "0.00004"
+                                              << "12.5"
+                                              << "没有输入数量数据，无法保存！"
+                                              << "DBEdit2";
+        QTest::newRow("quantity beyond nine digits")
+            << "1000000000"
+            << "12.5"
+            << "“数量”中的数字太大，最多只能输入9位整数，请重新输入！"
+            << "DBEdit2";
     }
     void refusedSaves() {
         QFETCH(QString, quantity);
@@ -241,6 +256,28 @@ class ChargeWindowTest : public QObject {
         s.del->click(); // 取消(&C)
         QCOMPARE(s.add->text(), QStringLiteral("添加(&A)"));
         QCOMPARE(s.rows(), 0);
+    }
+
+    // Escape drops the line being entered and keeps the window; from browsing it closes it.
+    void escapeDropsTheLine_data() { kinds_data(); }
+    void escapeDropsTheLine() {
+        QFETCH(bool, compensation);
+        const ChargeKind &kind = kindOf(compensation);
+        TempStore temp;
+        fill(temp.db());
+        ScriptedMessagesGuard messages;
+        Screen s(temp.db(), kind);
+        s.add->click();
+        s.enter(s.reason, "损坏");
+        s.enter(s.quantity, "3");
+        QTest::keyClick(s.price, Qt::Key_Escape);
+        QVERIFY(s.w.isVisible());
+        QCOMPARE(s.add->text(), QStringLiteral("添加(&A)"));
+        QVERIFY(s.reason->isReadOnly());
+        QCOMPARE(temp.db().scalar("SELECT count(*) FROM " + kind.table).toInt(), 0);
+        QTest::keyClick(&s.w, Qt::Key_Escape);
+        QVERIFY(!s.w.isVisible());
+        QVERIFY(messages->shown.isEmpty());
     }
 
     // A point alone gets past the key rule by deleting what stood before it.

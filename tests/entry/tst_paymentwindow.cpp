@@ -201,6 +201,12 @@ class PaymentWindowTest : public QObject {
                                     << "“押金”中不是有效的数字，请重新输入！";
         QTest::newRow("minus and point") << true << "-."
                                          << "“租金”中不是有效的数字，请重新输入！";
+        // Less than a cent shows as an empty box: refused as 0 is.
+        QTest::newRow("shown empty") << false << "0.004"
+                                     << "没有输入金额，无法保存！";
+        QTest::newRow("beyond nine digits")
+            << true << "-1234567890"
+            << "“租金”中的数字太大，最多只能输入9位整数，请重新输入！";
     }
     void refusedAmounts() {
         QFETCH(bool, rent);
@@ -229,6 +235,26 @@ class PaymentWindowTest : public QObject {
         QCOMPARE(messages->shown.last(), message);
         QCOMPARE(s.edit->text(), QStringLiteral("保存(&S)"));
         QCOMPARE(stored(temp.db(), kind, "C1").first().last(), QVariant(800.0));
+    }
+
+    // Escape drops the payment being entered and keeps the window; from browsing it closes it.
+    void escapeDropsThePayment_data() { kinds_data(); }
+    void escapeDropsThePayment() {
+        QFETCH(bool, rent);
+        const PaymentKind &kind = kindOf(rent);
+        TempStore temp;
+        fill(temp.db(), kind);
+        ScriptedMessagesGuard messages;
+        Screen s(temp.db(), kind);
+        s.add->click();
+        typeInto(s.amount, "300");
+        QTest::keyClick(s.amount, Qt::Key_Escape);
+        QVERIFY(s.w.isVisible());
+        QCOMPARE(s.add->text(), QStringLiteral("添加(&A)"));
+        QCOMPARE(stored(temp.db(), kind, "C1").size(), 1);
+        QTest::keyClick(&s.w, Qt::Key_Escape);
+        QVERIFY(!s.w.isVisible());
+        QVERIFY(messages->shown.isEmpty());
     }
 
     void deletion_data() {

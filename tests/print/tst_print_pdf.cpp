@@ -58,6 +58,39 @@ class PdfTest : public QObject {
         }
         common::Clock::set({});
     }
+
+    // A number wider than its cell is drawn smaller, never cut: every digit reads back.
+    void textWiderThanItsCellPrintsWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("alignment");
+        const int right = int(Qt::AlignRight | Qt::AlignVCenter);
+        const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("eight digits in 40 points") << "13402839.39" << qreal(40) << right;
+        QTest::newRow("six digits and four decimals in 30 points")
+            << "123456.7890" << qreal(30) << right;
+        QTest::newRow("negative, left-aligned") << "-12345678.90" << qreal(44) << left;
+        QTest::newRow("a cell too narrow to shrink into") << "123456.78" << qreal(8) << right;
+    }
+    void textWiderThanItsCellPrintsWhole() {
+        QFETCH(QString, text);
+        QFETCH(qreal, width);
+        QFETCH(int, alignment);
+        TextStyle style;
+        style.fontSize = 9;
+        style.alignment = Qt::Alignment(alignment);
+        style.frame = AllSides;
+        PreparedPage page{QSizeF(595, 842), {}};
+        // Neighbours on both sides, as in a table: the text must stay clear of them.
+        page.texts << PreparedText{QRectF(100 - 40, 100, 40, 20), QStringLiteral("左邻"), style}
+                   << PreparedText{QRectF(100, 100, width, 20), text, style}
+                   << PreparedText{QRectF(100 + width, 100, 40, 20), QStringLiteral("右邻"), style};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cells.pdf"));
+        QCOMPARE(writePdf(PreparedReport{{page}}, path), QString());
+        const QString printed = pdfText(path, 1).simplified();
+        QVERIFY2(printed.contains(text), qPrintable(printed));
+    }
 };
 
 RENTAL_TEST_MAIN(PdfTest)

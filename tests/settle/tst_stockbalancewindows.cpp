@@ -123,18 +123,19 @@ class StockBalanceWindowsTest : public QObject {
         QVERIFY(option(&w, "客户名称")->isChecked());
 
         child<QPushButton>(&w, "btn1_add")->click();
+        // By pinyin: 丙 己 甲 戊 乙; 钢管 扣件 模板.
         QCOMPARE(rowsOf(lines),
-                 (QStringList{"丙公司 模板 10.00  10.00", "乙公司 钢管 10.00  10.00",
-                              "己\"公司 扣件 30.00 50.00 -20.00", "己\"公司 模板 1.00  1.00",
-                              "戊公司 钢管 20.00 5.00 15.00", "甲公司 钢管 100.00 50.00 50.00",
-                              "甲公司 扣件 200.00  200.00"}));
+                 (QStringList{"丙公司 模板 10.00  10.00", "己\"公司 扣件 30.00 50.00 -20.00",
+                              "己\"公司 模板 1.00  1.00", "甲公司 钢管 100.00 50.00 50.00",
+                              "甲公司 扣件 200.00  200.00", "戊公司 钢管 20.00 5.00 15.00",
+                              "乙公司 钢管 10.00  10.00"}));
         QVERIFY(print->isEnabled());
         option(&w, "材料名称")->click();
         QCOMPARE(rowsOf(lines),
-                 (QStringList{"甲公司 扣件 200.00  200.00", "己\"公司 扣件 30.00 50.00 -20.00",
-                              "丙公司 模板 10.00  10.00", "己\"公司 模板 1.00  1.00",
-                              "戊公司 钢管 20.00 5.00 15.00", "甲公司 钢管 100.00 50.00 50.00",
-                              "乙公司 钢管 10.00  10.00"}));
+                 (QStringList{"戊公司 钢管 20.00 5.00 15.00", "甲公司 钢管 100.00 50.00 50.00",
+                              "乙公司 钢管 10.00  10.00", "甲公司 扣件 200.00  200.00",
+                              "己\"公司 扣件 30.00 50.00 -20.00", "丙公司 模板 10.00  10.00",
+                              "己\"公司 模板 1.00  1.00"}));
     }
 
     // A search looks through the settled contracts too, and a count covers what it lists.
@@ -167,7 +168,10 @@ class StockBalanceWindowsTest : public QObject {
         QVERIFY2(has(text, "客户租赁材料结余数量情况表"), qPrintable(text));
         QVERIFY2(has(text, "客户名称\\s+材料名称\\s+发出数量\\s+回收数量\\s+结余数量"),
                  qPrintable(text));
-        QVERIFY2(has(text, "己\"公司\\s+扣件\\s+30\\.0000\\s+50\\.0000\\s+-20\\.0000"),
+        // Each row names its contract beside its customer.
+        QVERIFY2(has(text, "己\"公司\\s+HT06\\s+扣件\\s+30\\.0000\\s+50\\.0000\\s+-20\\.0000"),
+                 qPrintable(text));
+        QVERIFY2(has(text, "甲公司\\s+HT01\\s+钢管\\s+100\\.0000\\s+50\\.0000\\s+50\\.0000"),
                  qPrintable(text));
         QVERIFY2(has(text, "第1页\\s+共1页"), qPrintable(text));
         // 扣件 200 + 30, 0 + 50, 200 - 20; 模板 10 + 1; 钢管 20 + 100 + 10, 5 + 50, 15 + 50 + 10.
