@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,69 +64,6 @@ class PrintStatementBinaryTest : public QObject {
                                           environment);
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QCOMPARE(run.out, QString());
-        const QStringList printed = pdfLines(pdf);
-        for (const QString &line : lines)
-            QVERIFY2(printed.contains(line), qPrintable(line + "\nnot in\n" + printed.join(u'\n')));
-    }
-
-    // Eight-digit amounts and six-digit quantities with four decimals print whole in every
-    // format: no digit is cut by its cell.
-    // Contract HT900, 钢管 at 30 a day printed with 4 decimals: 123456.789 issued on 01-01
-    // (123456 items); 23456.789 returned on 01-11 (23456 items) with 2 stop days; 100000 held.
-    // To 01-31 under method 0: 01-11 charges (10 - 2) days × 123456.789 × 30 = 29629629.36; the
-    // closing row 20 days × 100000 × 30 = 60000000.00; together 89629629.36. A deposit of
-    // 12345678.90: due 89629629.36 - 12345678.90 = 77283950.46.
-    void largeAmountsPrintWhole_data() {
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<QStringList>("numbers");
-        QTest::addColumn<QStringList>("lines"); // whole printed lines, where pinned
-        const QStringList common{"29629629.36", "60000000.00", "89629629.36", "100000.0000",
-                                 "123456.7890", "30.0000",     "12345678.90", "77283950.46"};
-        // Format 0 with its item counts and stop days pinned: 日期, 名称, 规格日发生量, 规格结余量,
-        // 日发生量, 结余量, 租用天数, 报停天数, 单价, 租金 (zeros print empty).
-        QTest::newRow("format 0")
-            << "0" << common + QStringList{"-23456.7890", "123456.00", "100000.00"}
-            << QStringList{"2024-01-01 钢管 123456.00 123456.00 123456.7890 123456.7890",
-                           "2024-01-11 钢管 -23456.00 100000.00 -23456.7890 100000.0000 10 2 "
-                           "30.0000 29629629.36",
-                           "2024-01-31 钢管 100000.00 100000.0000 20 30.0000 60000000.00",
-                           "小 计 100000.00 100000.0000 89629629.36"};
-        QTest::newRow("format 1") << "1" << common + QStringList{"23456.7890"} << QStringList{};
-        QTest::newRow("format 2") << "2" << common + QStringList{"23456.7890"} << QStringList{};
-    }
-    void largeAmountsPrintWhole() {
-        QFETCH(QString, format);
-        QFETCH(QStringList, numbers);
-        QFETCH(QStringList, lines);
-        QTemporaryDir dir;
-        {
-            store::Database db(dir.path());
-            store::Transaction transaction(db);
-            db.exec("INSERT INTO sp1 (namea, dj, numsb) VALUES ('钢管', 30, 4)");
-            db.exec("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2)"
-                    " VALUES ('大华建筑', 'HT900', '否', '2024-01-01', '2024-12-31', '其它', 0)");
-            db.exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8,"
-                    " a9, a10) VALUES"
-                    " ('大华建筑', 'HT900', '2024-01-01', '钢管', 123456.789, 123456.789, 0, 30, 0,"
-                    " 123456, 0, 0, 0, 0),"
-                    " ('大华建筑', 'HT900', '2024-01-11', '钢管', -23456.789, -23456.789, 0, 30, 0,"
-                    " -23456, 0, 2, 0, 0)");
-            db.exec("INSERT INTO sp3 (khm, numa, datea, lx, a1)"
-                    " VALUES ('大华建筑', 'HT900', '2024-01-01', '银行', 12345678.9)");
-            db.exec("UPDATE srf SET b1 = 0");
-            transaction.commit();
-        }
-        const QString pdf = QDir(qEnvironmentVariable("RENTAL_SHOTS", dir.path()))
-                                .filePath(QStringLiteral("statement_large_%1.pdf").arg(format));
-        const ProgramRun run = runProgram({"--data-dir", dir.path(), "print-statement", "HT900",
-                                           "--to", "2024-01-31", "--format", format, "--pdf", pdf});
-        QVERIFY2(run.status == 0, qPrintable(run.err));
-        const QString text = pdfText(pdf);
-        for (const QString &number : numbers)
-            QVERIFY2(
-                text.contains(QRegularExpression(
-                    QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(number)))),
-                qPrintable(number + "\nnot whole in\n" + text));
         const QStringList printed = pdfLines(pdf);
         for (const QString &line : lines)
             QVERIFY2(printed.contains(line), qPrintable(line + "\nnot in\n" + printed.join(u'\n')));

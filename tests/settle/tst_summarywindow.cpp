@@ -6,16 +6,21 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "fixtures/controls.h"
-#include "fixtures/printedtext.h"
+#include "fixtures/pdftext.h"
+#include "fixtures/printedcells.h"
 #include "fixtures/summaryfixture.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
+#include "print/pagepainter.h"
+#include "print/previewview.h"
+#include "print/previewwindow.h"
 #include "print/printers.h"
 #include "settle/summarywindow.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -24,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -77,20 +83,26 @@ struct Screen {
     QPushButton *run = child<QPushButton>(&w, "btn1_add");
 };
 
-// The printed report of the print button: its text as poppler reads it, and its page count.
+// The printed report of the print button: its text as poppler reads it, its page count and the
+// PDF file it was written to (kept in RENTAL_SHOTS when that names a folder).
 struct Printed {
     QString text;
     qsizetype pages = 0;
+    QString pdf;
 };
 
 Printed printOf(Screen &s, const QString &file) {
     ScriptedMessagesGuard messages; // no printer installed: the user is told so
     common::ScriptedWindowsGuard windows;
     print::FakePrintersGuard printers; // none installed: straight to the preview
+    static QTemporaryDir written;
     Printed printed;
+    printed.pdf = QDir(qEnvironmentVariable("RENTAL_SHOTS", written.path())).filePath(file);
     windows->steps << [&](QDialog &preview) {
-        printed.pages = static_cast<print::PreviewWindow &>(preview).view()->report().pages.size();
-        printed.text = printedText(preview, file);
+        const auto &report = static_cast<print::PreviewWindow &>(preview).view()->report();
+        printed.pages = report.pages.size();
+        QCOMPARE(print::writePdf(report, printed.pdf), QString());
+        printed.text = pdfText(printed.pdf);
     };
     s.print->click();
     return printed;
@@ -464,6 +476,10 @@ class SummaryWindowTest : public QObject {
                 has(printed.text,
                     QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(number))),
                 qPrintable(number + "\nnot whole in\n" + printed.text));
+        for (int page = 1; page <= printed.pages; ++page)
+            QCOMPARE(numbersOutsideCells(printed.pdf, int(page), kindOf(fees).templatePath,
+                                         int(page - 1)),
+                     QStringList());
     }
 
     // A stored amount that is no number stops the run with the store's words; the lines of the
