@@ -1,6 +1,7 @@
 #include "common/datepicker.h"
 
 #include "common/core/texts.h"
+#include "common/enterkey.h"
 #include "common/messages.h"
 
 #include <QDateEdit>
@@ -54,6 +55,9 @@ class DatePicker : public QDateEdit {
 QDateEdit *datePicker(const QString &name, const QDate &date, QWidget *parent) {
     auto *picker = new DatePicker(date, parent);
     picker->setObjectName(name);
+    // Enter moves on, as in every entry box; the editor would otherwise take it for a new date
+    // and say so, though the date stayed as it was.
+    enterMovesFocus(picker);
     return picker;
 }
 

@@ -6,7 +6,6 @@
 #include "common/core/texts.h"
 #include "common/datepicker.h"
 #include "common/editmodes.h"
-#include "common/enterkey.h"
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
@@ -117,7 +116,6 @@ MovementWindow::MovementWindow(store::Database &db, const master::Contract &cont
     common::guarded(QStringLiteral("读取设置"), [&] { proposal = dateProposal(db); });
     m_proposal->button(int(proposal))->setChecked(true);
 
-    common::enterMovesFocus(m_date);
     connect(m_materials, &QComboBox::activated, this, [this](int index) {
         m_material = m_materials->itemText(index);
         showView(false);

@@ -68,8 +68,7 @@ PaymentWindow::PaymentWindow(store::Database &db, const PaymentKind &kind, QWidg
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("box1"));
     m_type->addItems({kCash, kBank});
-    for (QWidget *w : std::initializer_list<QWidget *>{m_date, m_type})
-        common::enterMovesFocus(w);
+    common::enterMovesFocus(m_type);
     m_amount = common::formBox(this, db,
                                {QStringLiteral("DBEdit3"), QStringLiteral("Label5"),
                                 kind.amountCaption, 0, common::Entry::SignedNumber});

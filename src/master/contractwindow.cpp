@@ -111,8 +111,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     auto *statusBar = common::mirroredStatusBar(this);
     layout->addWidget(statusBar);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_settled, m_begin, m_end})
-        common::enterMovesFocus(w);
+    common::enterMovesFocus(m_settled);
     connect(m_settled, &QComboBox::currentTextChanged, this, &ContractWindow::followSettledFlag);
     connect(m_search, &QLineEdit::textChanged, this, &ContractWindow::search);
     connect(m_print, &QPushButton::clicked, this, &ContractWindow::print);

@@ -204,6 +204,9 @@ class SummaryWindowTest : public QObject {
         Screen s(db(), kindOf(fees));
         s.run->click();
         QVERIFY(s.print->isEnabled());
+        s.date->setFocus();
+        QTest::keyClick(s.date, Qt::Key_Return); // moves on; the date stays as it was
+        QVERIFY(s.print->isEnabled());
         typeInto(s.search, "HT0");
         QVERIFY(!s.print->isEnabled());
         s.run->click();
