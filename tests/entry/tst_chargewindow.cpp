@@ -6,6 +6,7 @@
 #include "entry/chargechooser.h"
 #include "entry/chargewindow.h"
 #include "fixtures/controls.h"
+#include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
@@ -374,6 +375,29 @@ class ChargeWindowTest : public QObject {
         for (QPushButton *button : {s.edit, s.add, s.del})
             QVERIFY(!button->isVisible());
         QVERIFY(s.print->isVisible());
+    }
+
+    // A six-digit quantity at a price that comes to eight digits prints whole, each number within
+    // its cell: 123456.789 × 123.45 = 15240740.60.
+    void largeAmountsPrintWhole() {
+        TempStore temp;
+        fill(temp.db());
+        temp.db().exec("INSERT INTO czb1 (khm, numa, namea, a1, a2, a3, a4)"
+                       " VALUES ('华建', 'C1', '钢管', '大修', 123456.789, 123.45, ?)",
+                       {123456.789 * 123.45});
+        ScriptedMessagesGuard messages;
+        common::ScriptedWindowsGuard windows;
+        print::FakePrintersGuard printers;
+        QString pdf;
+        windows->steps << [&](QDialog &preview) { pdf = printedPdf(preview, "czb1_large.pdf"); };
+        Screen s(temp.db(), ChargeKind::repair());
+        s.print->click();
+        const QString text = pdfText(pdf);
+        QVERIFY2(
+            text.contains(QRegularExpression("大修\\s+123456\\.79\\s+123\\.45\\s+15240740\\.60")),
+            qPrintable(text));
+        QCOMPARE(numbersOutsideCells(pdf, 1, ":/entry/templates/charge_statement.json", 0),
+                 QStringList());
     }
 
     // The statement prints the contract's lines under the title of the company settings, with

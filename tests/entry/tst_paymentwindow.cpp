@@ -6,6 +6,7 @@
 #include "common/modal.h"
 #include "entry/paymentwindow.h"
 #include "fixtures/controls.h"
+#include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
@@ -299,6 +300,26 @@ class PaymentWindowTest : public QObject {
             QVERIFY(!button->isVisible());
         QVERIFY(s.print->isVisible());
         QCOMPARE(s.w.focusWidget(), s.search);
+    }
+
+    // An eight-digit payment and total print whole, within their cells: 800 + 12345678.90.
+    void largeAmountsPrintWhole() {
+        TempStore temp;
+        fill(temp.db(), PaymentKind::deposits());
+        temp.db().exec("INSERT INTO sp3 (khm, numa, datea, lx, a1)"
+                       " VALUES ('华建', 'C1', '2024-03-06', '银行', 12345678.9)");
+        ScriptedMessagesGuard messages;
+        common::ScriptedWindowsGuard windows;
+        print::FakePrintersGuard printers;
+        QString pdf;
+        windows->steps << [&](QDialog &preview) { pdf = printedPdf(preview, "sp3_large.pdf"); };
+        Screen s(temp.db(), PaymentKind::deposits());
+        s.print->click();
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QRegularExpression("银行\\s+12345678\\.90")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("合\\s+计\\s+12346478\\.90")), qPrintable(text));
+        QCOMPARE(numbersOutsideCells(pdf, 1, ":/entry/templates/payment_list.json", 0),
+                 QStringList());
     }
 
     // The list prints the selected contract's payments under the title of the company

@@ -6,21 +6,17 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "fixtures/controls.h"
-#include "fixtures/pdftext.h"
 #include "fixtures/printedcells.h"
+#include "fixtures/printedtext.h"
 #include "fixtures/summaryfixture.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
-#include "print/pagepainter.h"
-#include "print/previewview.h"
-#include "print/previewwindow.h"
 #include "print/printers.h"
 #include "settle/summarywindow.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -29,7 +25,6 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -95,13 +90,10 @@ Printed printOf(Screen &s, const QString &file) {
     ScriptedMessagesGuard messages; // no printer installed: the user is told so
     common::ScriptedWindowsGuard windows;
     print::FakePrintersGuard printers; // none installed: straight to the preview
-    static QTemporaryDir written;
     Printed printed;
-    printed.pdf = QDir(qEnvironmentVariable("RENTAL_SHOTS", written.path())).filePath(file);
     windows->steps << [&](QDialog &preview) {
-        const auto &report = static_cast<print::PreviewWindow &>(preview).view()->report();
-        printed.pages = report.pages.size();
-        QCOMPARE(print::writePdf(report, printed.pdf), QString());
+        printed.pages = static_cast<print::PreviewWindow &>(preview).view()->report().pages.size();
+        printed.pdf = printedPdf(preview, file);
         printed.text = pdfText(printed.pdf);
     };
     s.print->click();
