@@ -32,6 +32,7 @@ class TestStatementStore : public QObject {
     void open();
     void refusals_data();
     void refusals();
+    void zeroCataloguePrice();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -219,6 +220,17 @@ void TestStatementStore::refusals() {
     QCOMPARE(std::get<QString>(opened), message);
     QCOMPARE(m_db->scalar("SELECT count(*) FROM czb WHERE a4 <> 9").toInt(), 0);
     QCOMPARE(m_db->scalar("SELECT count(*) FROM czbtem").toInt(), 0);
+}
+
+// A material of the contract priced 0 in the catalogue is refused, however the statement is
+// opened: the price refresh would otherwise price its movements at 0.
+void TestStatementStore::zeroCataloguePrice() {
+    m_db->exec("UPDATE sp1 SET dj = 0 WHERE namea = '扣件'");
+    const auto opened = openStatement(*m_db, choice("HT001", {}, QDate(2024, 3, 31)));
+    QVERIFY(std::holds_alternative<QString>(opened));
+    QCOMPARE(std::get<QString>(opened),
+             QStringLiteral("材料单价不能为空,请重新输入！（材料：扣件，单价：“0”）"));
+    QCOMPARE(m_db->scalar("SELECT count(*) FROM czb WHERE a4 <> 9").toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStatementStore)
