@@ -1,7 +1,6 @@
 #include "entry/movementgridmodel.h"
 
 #include "common/core/formats.h"
-#include "entry/core/movementview.h"
 #include "store/resultset.h"
 
 namespace entry {
@@ -34,13 +33,17 @@ MovementGridModel::MovementGridModel(store::ResultSet *rows, QObject *parent)
 }
 
 void MovementGridModel::recompute() {
-    QList<BalanceLine> lines;
-    lines.reserve(m_rows->count());
+    m_lines.clear();
+    m_lines.reserve(m_rows->count());
     for (int row = 0; row < m_rows->count(); ++row)
-        lines.append({m_rows->value(row, QStringLiteral("namea")).toString(),
-                      store::toDate(m_rows->value(row, QStringLiteral("datea"))),
-                      store::toNumber(m_rows->value(row, QStringLiteral("a1")))});
-    m_balances = runningBalances(lines);
+        m_lines.append({m_rows->value(row, QStringLiteral("namea")).toString(),
+                        store::toDate(m_rows->value(row, QStringLiteral("datea"))),
+                        store::toNumber(m_rows->value(row, QStringLiteral("a1")))});
+    m_balances = runningBalances(m_lines);
+}
+
+double MovementGridModel::heldNow(const QString &material) const {
+    return entry::heldNow(m_lines, material);
 }
 
 int MovementGridModel::columnCount(const QModelIndex &parent) const {
@@ -64,7 +67,7 @@ QVariant MovementGridModel::data(const QModelIndex &index, int role) const {
 
 QVariant MovementGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section == balanceColumn() && role == Qt::DisplayRole)
-        return QStringLiteral("结余量");
+        return QStringLiteral("当日结余量");
     return GridModel::headerData(section, orientation, role);
 }
 

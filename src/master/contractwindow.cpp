@@ -1,6 +1,7 @@
 #include "master/contractwindow.h"
 
 #include "common/core/texts.h"
+#include "common/datepicker.h"
 
 #include "common/core/clock.h"
 #include "common/core/formats.h"
@@ -60,15 +61,8 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     m_settled = new QComboBox(this);
     m_settled->setObjectName(QStringLiteral("box1"));
     m_settled->addItems({kSettled, kOpen});
-    const auto datePicker = [this](const QString &name) {
-        auto *picker = new QDateEdit(common::Clock::today(), this);
-        picker->setObjectName(name);
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-        return picker;
-    };
-    m_begin = datePicker(QStringLiteral("d1"));
-    m_end = datePicker(QStringLiteral("d2"));
+    m_begin = common::datePicker(QStringLiteral("d1"), common::Clock::today(), this);
+    m_end = common::datePicker(QStringLiteral("d2"), common::Clock::today(), this);
     m_search =
         common::formBox(this, db,
                         {QStringLiteral("Edit1"), QStringLiteral("Label5"),
@@ -77,9 +71,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
 
     const common::MaintenanceButtons buttons =
         common::makeButtons(this, QStringLiteral("退出(&X)"));
-    m_print = new QPushButton(QStringLiteral("打印(&P)"), this);
-    m_print->setObjectName(QStringLiteral("btn1_print"));
-    m_print->setAutoDefault(false);
+    m_print = common::button(QStringLiteral("打印(&P)"), QStringLiteral("btn1_print"), this);
     buttons.row->insertWidget(buttons.row->count() - 1, m_print);
     m_modes = new EditModes({buttons.edit,
                              buttons.add,
@@ -119,8 +111,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     auto *statusBar = common::mirroredStatusBar(this);
     layout->addWidget(statusBar);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_settled, m_begin, m_end})
-        common::enterMovesFocus(w);
+    common::enterMovesFocus(m_settled);
     connect(m_settled, &QComboBox::currentTextChanged, this, &ContractWindow::followSettledFlag);
     connect(m_search, &QLineEdit::textChanged, this, &ContractWindow::search);
     connect(m_print, &QPushButton::clicked, this, &ContractWindow::print);

@@ -6,6 +6,7 @@
 #include "settle/core/statementrow.h"
 #include "store/resultset.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 namespace settle {
@@ -52,7 +53,12 @@ class StatementModel : public common::GridModel {
 } // namespace
 
 QTableView *makeStatementGrid(QWidget *parent, store::ResultSet *rows) {
-    return common::makeGrid(parent, new StatementModel(rows, parent), rows);
+    QTableView *grid = common::makeGrid(parent, new StatementModel(rows, parent), rows);
+    // The fourteen columns share the width, so a screen 1280 pixels wide shows every one of
+    // them without scrolling sideways.
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return grid;
 }
 
 } // namespace settle

@@ -17,7 +17,8 @@
 
 namespace {
 
-// A sound store: contract HT100 of 乙公司 with two materials, a deposit and a repair.
+// A sound store: contract HT100 of 乙公司 with two materials, a deposit, a repair and a
+// compensation.
 void fill(const QString &dir) {
     store::Database db(dir);
     store::Transaction transaction(db);
@@ -30,6 +31,10 @@ void fill(const QString &dir) {
             " ('乙公司', 'HT100', '2024-03-05', '模板', 8, 8, 0, 1, 0, 0, 0, 0, 0, 0)");
     db.exec("INSERT INTO sp3 (khm, numa, datea, lx, a1) VALUES "
             "('乙公司', 'HT100', '2024-03-01', '现金', 500)");
+    db.exec("INSERT INTO czb1 (khm, numa, namea, a1, a2, a3, a4) VALUES "
+            "('乙公司', 'HT100', '钢管', '弯曲', 4, 30, 120)");
+    db.exec("INSERT INTO czb2 (khm, numa, namea, a1, a2, a3, a4) VALUES "
+            "('乙公司', 'HT100', '模板', '赔偿费', 7, 6.5, 45.5)");
     transaction.commit();
 }
 
@@ -59,17 +64,25 @@ QString fileOf(const QString &dir) {
     return QDir::toNativeSeparators(QDir(dir).filePath("rental.db"));
 }
 
-// The sentence that refuses an unreadable value of a movement of HT100.
-QString badMovement(int row, const QString &material, const QString &column, const QString &value,
-                    bool date, const QString &dir) {
-    return QStringLiteral("数据表 czb 第 %1 行（合同 HT100，材料 %2）的 %3 值“%4”%5，无法计算。"
+// The sentence that refuses an unreadable value of a row of HT100 in a table with materials;
+// `shown` is the value as the sentence quotes it.
+QString badValue(const QString &table, int row, const QString &material, const QString &column,
+                 const QString &shown, bool date, const QString &dir) {
+    return QStringLiteral("数据表 %1 第 %2 行（合同 HT100，材料 %3）的 %4 值%5%6，无法计算。"
                           "数据库已被程序以外的方式改动过：请从备份恢复数据，或用 rental "
-                          "--data-dir \"%6\" check 查出所有这样的数据。")
+                          "--data-dir \"%7\" check 查出所有这样的数据。")
+        .arg(table)
         .arg(row)
-        .arg(material, column, value,
+        .arg(material, column, shown,
              date ? QStringLiteral("不是有效的日期（应为 1900 至 2200 年间的 yyyy-MM-dd）")
                   : QStringLiteral("不是有效的数字"),
              QDir::toNativeSeparators(dir));
+}
+
+// The same for a movement of HT100.
+QString badMovement(int row, const QString &material, const QString &column, const QString &value,
+                    bool date, const QString &dir) {
+    return badValue(QStringLiteral("czb"), row, material, column, u'“' + value + u'”', date, dir);
 }
 
 QString unusable(const QString &what, const QString &dir) {
@@ -111,6 +124,14 @@ class DamagedStoresTest : public QObject {
                 << QStringLiteral("UPDATE czb SET datea = '%1' WHERE rowid = 2")
                        .arg(QString::fromLatin1(date))
                 << none << movement(2, "钢管", "datea", date, true);
+        QTest::newRow("no quantity") << "UPDATE czb SET a1 = NULL WHERE rowid = 2" << none
+                                     << badValue("czb", 2, "钢管", "a1", "（空）", false, "%DIR%");
+        QTest::newRow("text amount in a repair line")
+            << "UPDATE czb1 SET a4 = 'abc'" << none
+            << badValue("czb1", 1, "钢管", "a4", "“abc”", false, "%DIR%");
+        QTest::newRow("text amount in a compensation line")
+            << "UPDATE czb2 SET a4 = '四十五'" << none
+            << badValue("czb2", 1, "模板", "a4", "“四十五”", false, "%DIR%");
         QTest::newRow("empty price") << "UPDATE sp1 SET dj = NULL WHERE namea = '钢管'" << none
                                      << "材料单价不能为空,请重新输入！（材料：钢管，单价：空）";
         QTest::newRow("text price") << "UPDATE sp1 SET dj = 'abc' WHERE namea = '模板'" << none

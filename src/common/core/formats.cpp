@@ -1,5 +1,7 @@
 #include "common/core/formats.h"
 
+#include "common/core/texts.h"
+
 #include <QStringList>
 #include <cmath>
 
@@ -87,6 +89,19 @@ std::optional<double> readNumber(const QString &text) {
     if (!valid || !std::isfinite(number))
         return std::nullopt;
     return number;
+}
+
+bool showsEmpty(double value, const QString &picture) {
+    return formatNumber(value, picture).isEmpty();
+}
+
+EnteredNumber readEntry(const QString &text, const QString &caption) {
+    const std::optional<double> number = readNumber(text);
+    if (!number)
+        return {0, texts::notANumber(caption)};
+    if (std::fabs(*number) >= kEntryLimit)
+        return {0, texts::numberTooLarge(caption)};
+    return {*number, {}};
 }
 
 } // namespace common

@@ -32,4 +32,22 @@ QString formatValue(const QVariant &value, const QString &picture);
 // "-" or ".", letters) holds none.
 std::optional<double> readNumber(const QString &text);
 
+// Whether a value shows as an empty box or cell under a display picture, as 0 does: a required
+// number that shows so reads as missing.
+bool showsEmpty(double value, const QString &picture);
+
+// No entry box takes a number this large or larger: nine digits before the point are more than
+// any amount or quantity of a yard, and far from where sums and products lose their cents.
+inline constexpr double kEntryLimit = 1e9;
+
+// The number typed into a box, or why it is refused, naming the box by its caption: text that
+// is no number, or a number beyond kEntryLimit. An empty box holds 0.
+struct EnteredNumber {
+    double value = 0;
+    QString refusal;
+
+    bool ok() const { return refusal.isEmpty(); }
+};
+EnteredNumber readEntry(const QString &text, const QString &caption);
+
 } // namespace common

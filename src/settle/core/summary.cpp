@@ -25,11 +25,6 @@ QList<Movement> ofMaterial(const QList<Movement> &movements, const QString &mate
     return chosen;
 }
 
-bool anyUpTo(const QList<Movement> &movements, const QDate &cutOff) {
-    return std::any_of(movements.begin(), movements.end(),
-                       [&](const Movement &m) { return m.date <= cutOff; });
-}
-
 // The names a contract's payments and charges may carry. A customer rename reaches the
 // movements, payments and charges of all the customer's contracts but only the edited contract
 // row, so another contract of that customer keeps the old name in its row while its other rows
@@ -72,7 +67,7 @@ std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &
     for (const master::Contract &contract : request.contracts)
         numbers << contract.number;
     const QHash<QString, QList<Movement>> movements =
-        readMovementsOfContracts(db, numbers, MovementOrder::Summary);
+        readMovementsOfContracts(db, numbers, MovementOrder::Summary, request.cutOff);
     const QHash<QString, ContractTotals> totals =
         readContractTotals(db, customerNames(request.contracts, movements));
     const std::optional<QString> material =
@@ -93,7 +88,7 @@ std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &
         const master::Contract &contract = request.contracts[i];
         const QList<Movement> all = movements.value(contract.number);
         const QList<Movement> own = material ? ofMaterial(all, *material) : all;
-        if (anyUpTo(own, request.cutOff)) {
+        if (!own.isEmpty()) {
             options.closingCustomer = contract.customer;
             const QList<StatementRow> rows = computeStatement(own, options);
             const ContractTotals contractTotals = totals.value(contract.number);
