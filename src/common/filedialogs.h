@@ -31,9 +31,6 @@ class FileDialogs : public Seam<FileDialogs> {
     // `selectedFilter` (may be null) receives the file type the user chose, if the dialog tells.
     QString saveFileName(QWidget *parent, const FileRequest &request, QString *selectedFilter);
 
-    // The folder of the last file chosen in any dialog of this run; empty before the first.
-    QString lastFolder() const { return m_lastFolder; }
-
     // The system's dialogs.
     static std::unique_ptr<FileDialogs> makeReal();
 
@@ -47,7 +44,7 @@ class FileDialogs : public Seam<FileDialogs> {
     FileRequest startingWhereLeft(const FileRequest &request) const;
     QString remember(const QString &chosen);
 
-    QString m_lastFolder;
+    QString m_lastFolder; // of the last file chosen in any dialog of this run
 };
 
 // A test double: answers with the given names in order, then as if cancelled.
