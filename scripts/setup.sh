@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config clang-format
   qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev sqlite3
-  libzip-dev zlib1g-dev pxlib-dev fonts-wqy-microhei
+  libzip-dev zlib1g-dev pxlib-dev libxlsxwriter-dev fonts-wqy-microhei
   xvfb xauth xdotool poppler-utils unzip p7zip-full)
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "app/archivecommands.h"
 #include "app/checkcommand.h"
+#include "app/exportcommand.h"
 #include "app/importtablescommand.h"
 #include "app/initcommand.h"
 #include "app/printstatementcommand.h"
@@ -42,6 +43,7 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<SummaryCommand>());
     commands.push_back(std::make_unique<StockCommand>());
     commands.push_back(std::make_unique<ImportTablesCommand>());
+    commands.push_back(std::make_unique<ExportCommand>());
     return commands;
 }
 

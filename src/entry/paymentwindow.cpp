@@ -12,6 +12,7 @@
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
+#include "entry/core/grids.h"
 #include "entry/core/numbertext.h"
 #include "print/printsequence.h"
 #include "store/resultset.h"
@@ -53,13 +54,8 @@ PaymentWindow::PaymentWindow(store::Database &db, const PaymentKind &kind, QWidg
 
     const Selection none = Payments::paymentsOf({});
     m_rows = new store::ResultSet(db, kind.table, none.where, none.binds, {}, this);
-    auto *model = new common::GridModel(
-        m_rows,
-        {{"datea", QStringLiteral("日期"), QString::fromLatin1(common::format::kDate),
-          Qt::AlignCenter},
-         {"lx", QStringLiteral("交费类型"), {}, Qt::AlignCenter},
-         {"a1", QStringLiteral("金额"), common::format::kMoney, Qt::AlignRight | Qt::AlignVCenter}},
-        common::RowColours::Alternating, this);
+    auto *model =
+        new common::GridModel(m_rows, paymentGrid(), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, model, m_rows);
 
     m_customer = common::label({}, QStringLiteral("DBText1"), this);

@@ -4,7 +4,6 @@
 #include "common/datepicker.h"
 
 #include "common/core/clock.h"
-#include "common/core/formats.h"
 #include "common/core/session.h"
 #include "common/editmodes.h"
 #include "common/enterkey.h"
@@ -13,6 +12,7 @@
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
+#include "master/core/grids.h"
 #include "print/printsequence.h"
 #include "print/templates.h"
 #include "store/resultset.h"
@@ -39,15 +39,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     resize(1000, 640);
 
     m_rows = new store::ResultSet(db, QStringLiteral("sp2"), {}, {}, {}, this);
-    const QString date = QString::fromLatin1(common::format::kDate);
-    m_model =
-        new common::GridModel(m_rows,
-                              {{"khm", QStringLiteral("客户名称"), {}},
-                               {"numa", QStringLiteral("合同号"), {}},
-                               {"jz", QStringLiteral("是否结帐"), {}, Qt::AlignCenter},
-                               {"begina", QStringLiteral("租赁开始日期"), date, Qt::AlignCenter},
-                               {"enda", QStringLiteral("租赁结束日期"), date, Qt::AlignCenter}},
-                              common::RowColours::Alternating, this);
+    m_model = new common::GridModel(m_rows, contractGrid(), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
 
     m_customer = common::formBox(this, db,

@@ -1,7 +1,6 @@
 #include "settle/summarywindow.h"
 
 #include "common/core/clock.h"
-#include "common/core/formats.h"
 #include "common/datepicker.h"
 #include "common/formparts.h"
 #include "common/gridmodel.h"
@@ -11,6 +10,7 @@
 #include "print/report.h"
 #include "settle/core/calculationmethod.h"
 #include "settle/core/catalogue.h"
+#include "settle/core/grids.h"
 #include "settle/core/summarylines.h"
 #include "settle/core/summaryrowheight.h"
 #include "settle/summarycontracts.h"
@@ -44,7 +44,7 @@ constexpr int kProgressFrom = 50;
 class SummaryGridModel : public common::GridModel {
   public:
     SummaryGridModel(store::ResultSet *rows, const QList<SummaryColumn> &columns, QObject *parent)
-        : GridModel(rows, gridColumns(columns), common::RowColours::Alternating, parent) {
+        : GridModel(rows, summaryGrid(columns), common::RowColours::Alternating, parent) {
         for (int i = 0; i < columns.size(); ++i)
             if (columns[i].highlighted)
                 m_highlighted.insert(i);
@@ -58,16 +58,6 @@ class SummaryGridModel : public common::GridModel {
     }
 
   private:
-    static QList<common::GridColumn> gridColumns(const QList<SummaryColumn> &columns) {
-        QList<common::GridColumn> grid;
-        for (const SummaryColumn &column : columns)
-            grid.append({column.field, column.title,
-                         column.number ? QString::fromLatin1(common::format::kMoney) : QString(),
-                         column.number ? Qt::AlignRight | Qt::AlignVCenter
-                                       : Qt::AlignLeft | Qt::AlignVCenter});
-        return grid;
-    }
-
     QSet<int> m_highlighted;
 };
 

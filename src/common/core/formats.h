@@ -23,6 +23,10 @@ inline constexpr const char *kDate = "yyyy-mm-dd";
 // A value that rounds to zero takes the zero section. A null value shows empty.
 QString formatNumber(const QVariant &value, const QString &picture);
 
+// The number a picture shows: rounded to the picture's decimals as formatNumber rounds it, so a
+// value written out as a number reads the same as the grid's text.
+double shownNumber(double value, const QString &picture);
+
 // Dates as the grids show them.
 QString formatDate(const QDate &date);
 // Formats a value by a display picture: a date picture for dates, a number picture otherwise.
