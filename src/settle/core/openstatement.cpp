@@ -2,6 +2,7 @@
 
 #include "common/core/texts.h"
 #include "store/database.h"
+#include "store/storecheck.h"
 #include "store/storedvalues.h"
 
 namespace settle {
@@ -92,6 +93,8 @@ void refreshPrices(store::Database &db, const master::Contract &contract) {
 
 std::variant<QString, OpenedStatement> openStatement(store::Database &db,
                                                      const StatementChoice &choice) {
+    // A number shared by two contracts would mix their movements into one statement.
+    store::requireRule(db, store::Rule::UniqueContracts);
     const std::optional<master::Contract> contract = master::findOpenContract(db, choice.contract);
     if (!contract)
         return kNoContract;
