@@ -462,6 +462,31 @@ class DamagedStoresTest : public QObject {
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // A folder without its store but with what one left makes no new, empty store: the user
+    // would take the data for lost.
+    void noNewStoreBesideSignsOfOne_data() {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("a kept damaged store") << "rental.db.damaged-20240301120000";
+        QTest::newRow("the store's journal") << "rental.db-journal";
+    }
+    void noNewStoreBesideSignsOfOne() {
+        QFETCH(QString, left);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(QDir(dir.path()).filePath(left), "left by the store"));
+        for (const char *command : {"stock", "init"}) {
+            const ProgramRun run = runProgram({"--data-dir", dir.path(), command});
+            QCOMPARE(run.status, 1);
+            QCOMPARE(
+                run.err.trimmed(),
+                QStringLiteral("数据文件夹 %1 中没有数据库文件 rental.db，但有以前的数据库留下"
+                               "的 %2：可能有一次数据恢复没有完成。为免用一个空的数据库代替原来"
+                               "的数据，程序没有建立新的数据库。请用 rental --data-dir \"%1\" "
+                               "restore 从备份恢复数据，或把 %2 移走后再试。")
+                    .arg(QDir::toNativeSeparators(dir.path()), left));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{left});
+        }
+    }
+
     void checkOfASoundStore() {
         QTemporaryDir dir;
         fill(dir.path());

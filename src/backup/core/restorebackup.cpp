@@ -127,6 +127,8 @@ void restore(store::Database &db, const QString &archivePath, bool withPictures,
     // The store's content last, in one write of its own: the other files are in place by then,
     // and a crash during the write is finished by the next start.
     swap.finish({{FinalStep::Kind::StoreContent, staging.store(), db.filePath()}});
+    // The restored store holds the accounts, as the store always does.
+    QFile::setPermissions(db.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     db.remakeScratchCopies();
     *note = extracted.note;
 }
