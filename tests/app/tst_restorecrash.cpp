@@ -81,6 +81,7 @@ class RestoreCrashTest : public QObject {
             QSKIP("RENTAL_BINARY names no program (run through ctest)");
         qInfo("kill points drawn with seed %u (RENTAL_KILL_SEED)", seed());
         fill(m_archived.path(), QStringLiteral("钢管"), 60000);
+        QVERIFY(writeFile(QDir(m_archived.path()).filePath("notes.ini"), "archived notes"));
         m_archive = m_out.filePath("nightly.zip");
         QCOMPARE(runProgram({"--data-dir", m_archived.path(), "backup", m_archive}).status, 0);
         const ProgramRun stock = runProgram({"--data-dir", m_archived.path(), "stock"});
@@ -108,8 +109,11 @@ class RestoreCrashTest : public QObject {
 
             const ProgramRun next = runProgram({"--data-dir", dir, "stock"});
             const QString file = QDir(dir).filePath("rental.db");
+            // The store and the other data files come from the same side.
+            const QByteArray notes = readFile(QDir(dir).filePath("notes.ini"));
             if (next.status == 0) {
                 QCOMPARE(next.out, m_restoredStock);
+                QCOMPARE(notes, QByteArray("archived notes"));
                 const QStringList kept = leftovers(dir, "rental.db.damaged-*");
                 QCOMPARE(kept.size(), 1);
                 QCOMPARE(readFile(QDir(dir).filePath(kept.first())), damaged);
@@ -118,10 +122,10 @@ class RestoreCrashTest : public QObject {
                 QCOMPARE(next.status, 1);
                 QVERIFY2(next.err.contains(QStringLiteral("程序无法使用")), qPrintable(next.err));
                 QCOMPARE(readFile(file), damaged);
+                QCOMPARE(notes, QByteArray("kept notes"));
                 QVERIFY(leftovers(dir, "rental.db.damaged-*").isEmpty());
                 ++old;
             }
-            QCOMPARE(readFile(QDir(dir).filePath("notes.ini")), QByteArray("kept notes"));
             QCOMPARE(leftovers(dir, ".restore-*"), QStringList());
         }
         qInfo("%d kills found the damaged store, %d the restored one", old, restored);
@@ -131,6 +135,7 @@ class RestoreCrashTest : public QObject {
     void killedRestoreOverASoundStore() {
         QTemporaryDir original;
         fill(original.path(), QStringLiteral("扣件"), 10);
+        QVERIFY(writeFile(QDir(original.path()).filePath("notes.ini"), "kept notes"));
         const ProgramRun before = runProgram({"--data-dir", original.path(), "stock"});
         QCOMPARE(before.status, 0);
         const QStringList restore{"restore", m_archive};
@@ -143,7 +148,13 @@ class RestoreCrashTest : public QObject {
             killAfter(QStringList{"--data-dir", dir} + restore, random.bounded(whole + whole / 4));
             const ProgramRun next = runProgram({"--data-dir", dir, "stock"});
             QCOMPARE(next.status, 0);
-            QVERIFY2(next.out == before.out || next.out == m_restoredStock, qPrintable(next.out));
+            // The store and the other data files come from the same side.
+            const QByteArray notes = readFile(QDir(dir).filePath("notes.ini"));
+            if (next.out == before.out)
+                QCOMPARE(notes, QByteArray("kept notes"));
+            else
+                QVERIFY2(next.out == m_restoredStock && notes == "archived notes",
+                         qPrintable(next.out + notes));
             QCOMPARE(leftovers(dir, ".restore-*"), QStringList());
         }
     }
