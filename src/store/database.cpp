@@ -98,10 +98,6 @@ QString identifier(const QString &name) {
     return name;
 }
 
-QString quotedName(const QString &name) {
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
 void requireFinite(const Database &db, double value) {
     if (std::isfinite(value))
         return;

@@ -121,8 +121,9 @@ class Database {
     QSqlDatabase &connection() { return m_db; }
 
     // Schema objects that are not the program's: triggers, views, virtual tables and tables of
-    // someone else's, each as its kind and name ("trigger wipe"). The program's tables and indexes
-    // on them are its own, as are SQLite's internal tables.
+    // someone else's (and indexes on those), each as its kind in Chinese and its name ("触发器
+    // wipe"). The program's tables and indexes on them are its own, as are SQLite's internal
+    // tables.
     QStringList foreignObjects();
 
     // Writes a consistent copy of the whole store to `file`, replacing it, readable by its owner
@@ -182,9 +183,6 @@ class Transaction {
 // Table and column names come from the program, never from a user; anything but a plain
 // name is refused, so a name can never smuggle SQL in.
 QString identifier(const QString &name);
-// A name read from a store (which anyone may have edited), quoted so that SQL takes it as a name
-// whatever it holds.
-QString quotedName(const QString &name);
 
 // Numbers are written finite: a computed figure that overflowed refuses the whole write, naming
 // what to do (Error::Kind::BadValue).
