@@ -53,7 +53,7 @@ ImportedTable convert(const store::Table &table, const QString &file) {
         const qsizetype at = fieldIndex(read.fields, column.name);
         if (at < 0) {
             // A table of an earlier version: the upgrade after the import gives the column.
-            if (store::isLaterColumn(table.name, column.name))
+            if (store::addedByUpgrade(table.name, column.name))
                 continue;
             throw Refusal(
                 QStringLiteral("数据表文件 %1 中没有字段 %2").arg(shown(file), column.name));
