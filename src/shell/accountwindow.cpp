@@ -37,7 +37,7 @@ void setText(QLineEdit *box, const QString &text) {
 
 AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
     : QDialog(parent, common::kNoBorderIcons), m_db(db),
-      m_accounts(new store::ResultSet(db, QStringLiteral("sbpass"), {}, {}, {}, this)) {
+      m_accounts(new store::ResultSet(db, QStringLiteral("sbpass"), {}, this)) {
     setObjectName(QStringLiteral("sbpassset"));
     setWindowTitle(QStringLiteral("密码设置窗口"));
 

@@ -4,10 +4,9 @@
 
 namespace store {
 
-ResultSet::ResultSet(Database &db, const QString &table, const QString &where,
-                     const QVariantList &binds, const QString &orderBy, QObject *parent)
-    : QObject(parent), m_db(db), m_table(table), m_where(where), m_binds(binds),
-      m_orderBy(orderBy) {
+ResultSet::ResultSet(Database &db, const QString &table, const Selection &selection,
+                     QObject *parent)
+    : QObject(parent), m_db(db), m_table(table), m_selection(selection) {
     m_fields = m_db.columns(m_table);
     load(-1);
 }
@@ -85,7 +84,7 @@ void ResultSet::post() {
                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table)
                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(m_table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        id = m_db.exec(sql, values).lastInsertId().toLongLong();
+        id = m_db.insert(sql, values);
     } else {
         QStringList sets;
         QVariantList values;
@@ -95,8 +94,8 @@ void ResultSet::post() {
         }
         id = m_ids.at(m_current);
         values << id;
-        m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
-                      .arg(m_table, sets.join(QLatin1Char(','))),
+        m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?")
+                      .arg(m_table, sets.join(QLatin1Char(',')), m_db.rowKey()),
                   values);
     }
     m_buffer.clear();
@@ -112,7 +111,8 @@ void ResultSet::cancel() {
 void ResultSet::remove() {
     if (m_current < 0)
         return;
-    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(m_table), {m_ids.at(m_current)});
+    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(m_table, m_db.rowKey()),
+              {m_ids.at(m_current)});
     load(-1);
 }
 
@@ -121,15 +121,9 @@ void ResultSet::refresh() {
     load(m_current < 0 ? -1 : m_ids.at(m_current));
 }
 
-void ResultSet::setFilter(const QString &where, const QVariantList &binds) {
-    setQuery(where, binds, m_orderBy);
-}
-
-void ResultSet::setQuery(const QString &where, const QVariantList &binds, const QString &orderBy) {
+void ResultSet::select(const Selection &selection) {
     cancel();
-    m_where = where;
-    m_binds = binds;
-    m_orderBy = orderBy;
+    m_selection = selection;
     load(-1);
 }
 
@@ -150,14 +144,13 @@ bool ResultSet::locate(const QStringList &fields, const QVariantList &values) {
 }
 
 void ResultSet::load(qint64 keepRowId) {
-    QString sql = QStringLiteral("SELECT rowid, * FROM ") + m_table;
-    if (!m_where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + m_where;
-    sql +=
-        QStringLiteral(" ORDER BY ") + (m_orderBy.isEmpty() ? QStringLiteral("rowid") : m_orderBy);
+    QVariantList binds;
+    QString sql = QStringLiteral("SELECT %1, * FROM %2").arg(m_db.rowKey(), m_table);
+    sql += m_db.where(m_selection, binds);
+    sql += m_db.orderBy(m_selection, binds);
     m_rows.clear();
     m_ids.clear();
-    for (Row &row : m_db.rows(sql, m_binds)) {
+    for (Row &row : m_db.rows(sql, binds)) {
         m_ids << row.takeFirst().toLongLong();
         m_rows << row;
     }

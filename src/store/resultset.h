@@ -8,18 +8,15 @@
 
 namespace store {
 
-// The editable result of a single-table select: its rows (with their rowid), a current row,
-// and a browse / edit / insert state. Posting writes the row straight into the table and
-// re-reads the result, keeping the posted row current.
+// The editable result of a single-table select: its rows (with their keys, see
+// Database::rowKey), a current row, and a browse / edit / insert state. Posting writes the row
+// straight into the table and re-reads the result, keeping the posted row current.
 class ResultSet : public QObject {
     Q_OBJECT
   public:
     enum class State { Browse, Edit, Insert };
 
-    // `where` and `orderBy` are SQL fragments of the program (values go in `binds`);
-    // without `orderBy` the rows come in insertion order.
-    ResultSet(Database &db, const QString &table, const QString &where = {},
-              const QVariantList &binds = {}, const QString &orderBy = {},
+    ResultSet(Database &db, const QString &table, const Selection &selection = {},
               QObject *parent = nullptr);
 
     QString table() const { return m_table; }
@@ -46,10 +43,8 @@ class ResultSet : public QObject {
     void remove(); // deletes the current row
     // Re-reads the rows, keeping the current row, or its position when it is gone.
     void refresh();
-    // Replaces the where clause and its values, and re-reads.
-    void setFilter(const QString &where, const QVariantList &binds);
-    // Replaces the where clause, its values and the order, and re-reads.
-    void setQuery(const QString &where, const QVariantList &binds, const QString &orderBy);
+    // Takes the rows of another selection, and re-reads.
+    void select(const Selection &selection);
     // Makes the first row whose fields equal the values current; false when none does.
     bool locate(const QStringList &fields, const QVariantList &values);
 
@@ -65,9 +60,7 @@ class ResultSet : public QObject {
 
     Database &m_db;
     QString m_table;
-    QString m_where;
-    QVariantList m_binds;
-    QString m_orderBy;
+    Selection m_selection;
     QStringList m_fields;
     QList<QVariantList> m_rows;
     QList<qint64> m_ids;

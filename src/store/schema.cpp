@@ -150,18 +150,4 @@ QString createIndexSql(const Index &index) {
         .arg(index.name, index.table, index.columns);
 }
 
-QString sqlType(ColumnType type) {
-    switch (type) {
-    case ColumnType::Text:
-        return QStringLiteral("TEXT");
-    case ColumnType::Float:
-        return QStringLiteral("REAL");
-    case ColumnType::Date:
-        return QStringLiteral("TEXT"); // yyyy-MM-dd, so text order is date order
-    case ColumnType::SmallInt:
-        return QStringLiteral("INTEGER");
-    }
-    return {};
-}
-
 } // namespace store::schema

@@ -34,8 +34,6 @@ const Table *table(const QString &name);
 QStringList columnNames(const QString &table);
 // Width in bytes of a text column, 0 for an unknown or non-text column.
 int textWidth(const QString &table, const QString &column);
-// SQL type name used when creating a column of this type.
-QString sqlType(ColumnType type);
 
 // The indexes of a current store, each serving reads the program runs (see their plans).
 const QList<Index> &indexes();

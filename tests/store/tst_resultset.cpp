@@ -46,16 +46,18 @@ class ResultSetTest : public QObject {
         auto &db = temp.db();
         db.exec("INSERT INTO sp2 (khm, numa, jz) VALUES ('乙', 'B', '否'), ('甲', 'A', '是'), "
                 "('丙', 'C', '否')");
-        store::ResultSet open(db, "sp2", "jz=?", {QStringLiteral("否")}, "numa DESC");
+        const auto unsettled = store::Selection::where("jz=?", {QStringLiteral("否")});
+        store::ResultSet open(db, "sp2", unsettled.orderedBy("numa DESC"));
         QCOMPARE(open.count(), 2);
         QCOMPARE(open.value(0, "numa").toString(), QStringLiteral("C"));
-        open.setFilter("jz=?", {QStringLiteral("是")}); // the order stays
+        open.select(store::Selection::where("jz=?", {QStringLiteral("是")}));
         QCOMPARE(open.count(), 1);
-        open.setQuery({}, {}, "numa");
+        open.select(store::Selection().orderedBy("numa"));
         QCOMPARE(open.count(), 3);
         QCOMPARE(open.value(0, "numa").toString(), QStringLiteral("A"));
-        open.setFilter("jz=?", {QStringLiteral("否")}); // the new order stays
+        open.select(unsettled); // in the order entered
         QCOMPARE(open.value(0, "numa").toString(), QStringLiteral("B"));
+        QCOMPARE(open.value(1, "numa").toString(), QStringLiteral("C"));
     }
 
     void failedPostKeepsTheEdit() {
@@ -67,6 +69,40 @@ class ResultSetTest : public QObject {
         QVERIFY_THROWS_EXCEPTION(store::Error, rows.post());
         QCOMPARE(rows.state(), store::ResultSet::State::Insert);
         QCOMPARE(rows.value("namea").toString(), QStringLiteral("钢管"));
+    }
+
+    // What a selection's parts take, whatever the store's dialect: a search finds %, _ and \ as
+    // characters and Latin letters in either case, a list takes any number of values.
+    void selectionParts() {
+        TempStore temp;
+        auto &db = temp.db();
+        db.exec("INSERT INTO sp2 (khm, numa, jz) VALUES ('甲', 'P%1', '否'), ('乙', 'PA1', '否'),"
+                " ('丙', 'U_1', '是'), ('Abc', 'B\\1', '否')");
+        const auto numbers = [&](const store::Selection &selection) {
+            QStringList found;
+            for (const store::Row &row : db.select("numa", "sp2", selection))
+                found << row.value(0).toString();
+            return found;
+        };
+        const auto search = [](const QString &text) {
+            return store::Selection::containing({"khm", "numa"}, text);
+        };
+        QCOMPARE(numbers(search("%")), QStringList{"P%1"});
+        QCOMPARE(numbers(search("_")), QStringList{"U_1"});
+        QCOMPARE(numbers(search("\\")), QStringList{"B\\1"});
+        QCOMPARE(numbers(search(" aBC ")), QStringList{"B\\1"});
+        QCOMPARE(numbers(search(" ")).size(), 4);
+        QStringList many;
+        for (int i = 0; i < 40000; ++i)
+            many << QString::number(i);
+        many << "U_1"
+             << "PA1";
+        const auto listed = store::Selection::among("numa", many);
+        QCOMPARE(numbers(listed), (QStringList{"PA1", "U_1"}));
+        QCOMPARE(
+            numbers(listed.narrowed(store::Selection::where("jz = ?", {QStringLiteral("是")}))),
+            QStringList{"U_1"});
+        QCOMPARE(numbers(store::Selection::none()), QStringList());
     }
 };
 

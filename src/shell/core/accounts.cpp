@@ -9,7 +9,7 @@ namespace shell::accounts {
 
 QStringList userNames(store::Database &db) {
     QStringList names;
-    for (const store::Row &row : db.rows(QStringLiteral("SELECT namea FROM sbpass ORDER BY rowid")))
+    for (const store::Row &row : db.select(QStringLiteral("namea"), QStringLiteral("sbpass")))
         names << row.value(0).toString();
     return names;
 }
@@ -20,10 +20,9 @@ QString firstUseHint() {
 }
 
 std::optional<Account> check(store::Database &db, const QString &name, const QString &password) {
-    const QList<store::Row> found =
-        db.rows(QStringLiteral(
-                    "SELECT namea, popedoma FROM sbpass WHERE namea=? AND passa=? ORDER BY rowid"),
-                {name, password});
+    const QList<store::Row> found = db.select(
+        QStringLiteral("namea, popedoma"), QStringLiteral("sbpass"),
+        store::Selection::where(QStringLiteral("namea=? AND passa=?"), {name, password}), 1);
     if (found.isEmpty())
         return std::nullopt;
     return Account{found[0][0].toString(), found[0][1].toString()};
@@ -69,10 +68,10 @@ QString incompleteMessage() {
 QString tidyUp(store::Database &db) {
     store::Transaction transaction(db);
     const QList<store::Row> first =
-        db.rows(QStringLiteral("SELECT rowid, popedoma FROM sbpass ORDER BY rowid LIMIT 1"));
+        db.select(db.rowKey() + QStringLiteral(", popedoma"), QStringLiteral("sbpass"), {}, 1);
     const bool forced = !first.isEmpty() && first[0][1].toString() != kAdministratorRight;
     if (forced)
-        db.exec(QStringLiteral("UPDATE sbpass SET popedoma=? WHERE rowid=?"),
+        db.exec(QStringLiteral("UPDATE sbpass SET popedoma=? WHERE %1=?").arg(db.rowKey()),
                 {kAdministratorRight, first[0][0]});
     db.exec(QStringLiteral(
         "DELETE FROM sbpass WHERE namea IS NULL OR namea='' OR popedoma IS NULL OR popedoma=''"));

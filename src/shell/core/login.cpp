@@ -10,14 +10,12 @@ QStringList LoginGate::userNames() const {
 }
 
 LoginGate::Result LoginGate::attempt(const QString &name, const QString &password) {
-    const QList<store::Row> accounts =
+    const store::Selection matching =
         asksForName()
-            ? m_db.rows(QStringLiteral("SELECT namea, popedoma FROM sbpass WHERE namea=? AND "
-                                       "passa=? ORDER BY rowid"),
-                        {name, password})
-            : m_db.rows(
-                  QStringLiteral("SELECT namea, popedoma FROM sbpass WHERE passa=? ORDER BY rowid"),
-                  {password});
+            ? store::Selection::where(QStringLiteral("namea=? AND passa=?"), {name, password})
+            : store::Selection::where(QStringLiteral("passa=?"), {password});
+    const QList<store::Row> accounts =
+        m_db.select(QStringLiteral("namea, popedoma"), QStringLiteral("sbpass"), matching, 1);
     if (!accounts.isEmpty()) {
         m_failures = 0;
         return {Outcome::LoggedIn, accounts[0][0].toString(), accounts[0][1].toString(), {}};
