@@ -8,14 +8,12 @@
 
 namespace store {
 
-// The editable result of a single-table select: its rows (with their keys, see
-// Database::rowKey), a current row, and a browse / edit / insert state. Posting writes the row
-// straight into the table and re-reads the result, keeping the posted row current.
+// The rows a window shows of one table: a selection's rows, each with its key (see
+// Database::rowKey) for the services that write it, and a current row. Windows write through
+// their subsystem's services, which check and write in one transaction, then re-read.
 class ResultSet : public QObject {
     Q_OBJECT
   public:
-    enum class State { Browse, Edit, Insert };
-
     ResultSet(Database &db, const QString &table, const Selection &selection = {},
               QObject *parent = nullptr);
 
@@ -31,16 +29,9 @@ class ResultSet : public QObject {
     QVariant value(int row, const QString &field) const;
     // Every row's values in field order, as read.
     const QList<QVariantList> &rowValues() const { return m_rows; }
-    // The current row's value; while editing or inserting, the value being edited.
+    // The current row's value; null when there is none.
     QVariant value(const QString &field) const;
 
-    State state() const { return m_state; }
-    void append();
-    void edit();
-    void setField(const QString &field, const QVariant &value);
-    void post(); // throws Error; the state is kept when the write fails
-    void cancel();
-    void remove(); // deletes the current row
     // Re-reads the rows, keeping the current row, or its position when it is gone.
     void refresh();
     // Takes the rows of another selection, and re-reads.
@@ -51,11 +42,9 @@ class ResultSet : public QObject {
   signals:
     void reloaded();
     void currentChanged(int row);
-    void stateChanged(State state);
 
   private:
     void load(qint64 keepRowId);
-    void setState(State state);
     int checkedField(const QString &field) const;
 
     Database &m_db;
@@ -65,8 +54,6 @@ class ResultSet : public QObject {
     QList<QVariantList> m_rows;
     QList<qint64> m_ids;
     int m_current = -1;
-    State m_state = State::Browse;
-    QVariantList m_buffer;
 };
 
 } // namespace store

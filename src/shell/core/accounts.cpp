@@ -1,7 +1,5 @@
 #include "shell/core/accounts.h"
 
-#include "common/core/texts.h"
-
 #include "store/database.h"
 #include "store/defaults.h"
 
@@ -41,28 +39,8 @@ void changePassword(store::Database &db, const QString &name, const QString &pas
     db.exec(QStringLiteral("UPDATE sbpass SET passa=? WHERE namea=?"), {password, name});
 }
 
-QString protectedRowMessage() {
-    return QStringLiteral("系统管理员数据不能修改，但您可以修改密码！");
-}
-
-QString deleteRefusal(int row, int rowCount) {
-    if (rowCount == 0)
-        return common::texts::kNothingToDelete;
-    if (row == 0)
-        return QStringLiteral("这是管理员数据，系统无法删除！");
-    return {};
-}
-
 QString deleteQuestion(const QString &name) {
     return QStringLiteral("真的要删除[%1]这位数据吗？").arg(name);
-}
-
-bool isComplete(const QString &name, const QString &right, const QString &password) {
-    return !name.trimmed().isEmpty() && !right.trimmed().isEmpty() && !password.trimmed().isEmpty();
-}
-
-QString incompleteMessage() {
-    return QStringLiteral("数据输入不完整，无法保存！");
 }
 
 QString tidyUp(store::Database &db) {
