@@ -12,6 +12,8 @@
 #include "master/contractwindow.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,6 +125,9 @@ class PrintCupsTest : public QObject {
         const QStringList files = m_cups.printedFiles();
         QCOMPARE(files.size(), 1);
         qInfo().noquote() << "CUPS-PDF printed:\n" << pdfText(files.first());
+        // Setting RENTAL_SHOTS to a folder keeps the printed PDF there, to look at.
+        if (const QString shots = qEnvironmentVariable("RENTAL_SHOTS"); !shots.isEmpty())
+            QFile::copy(files.first(), QDir(shots).filePath(QStringLiteral("cups_printed.pdf")));
 
         // 30 contracts a page: page 2 lists the 31st to the 60th, page 3 the rest and the page
         // count. Two copies, not collated: each page twice in a row.
