@@ -7,11 +7,12 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 # To build and test: the compiler (with lld, the faster linker) and Qt, the program's run-time
-# packages, the guide's Markdown converter, and what the tests drive or check: an X server, a throwaway CUPS with its PDF
+# packages (pxlib reads Paradox tables, libxlsxwriter writes Excel files), the guide's Markdown
+# converter, and what the tests drive or check: an X server, a throwaway CUPS with its PDF
 # printer, the desktop entry's validators, PDF, ZIP and key tools.
 packages=(cmake g++ make pkg-config clang-format lld
   qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev sqlite3
-  libzip-dev zlib1g-dev fonts-wqy-microhei python3-markdown
+  libzip-dev zlib1g-dev pxlib-dev libxlsxwriter-dev fonts-wqy-microhei python3-markdown
   xvfb xauth xdotool poppler-utils unzip p7zip-full
   cups printer-driver-cups-pdf desktop-file-utils appstream)
 case "$mode" in

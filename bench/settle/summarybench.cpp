@@ -34,7 +34,8 @@ double benchmarkSummaries(store::Database &db, QTextStream &out) {
             std::max(slowest, timed(QStringLiteral("%1 of %2 contracts").arg(name).arg(open.size()),
                                     [&] { settle::runSummary(db, request); }));
     }
-    timed(QStringLiteral("customer balance"), [&] { settle::runCustomerBalance(db, open); });
+    timed(QStringLiteral("customer balance"),
+          [&] { settle::runCustomerBalance(db, open, settle::BalanceOrder::Customer); });
     timed(QStringLiteral("stock"), [&] { settle::runStockStatistics(db); });
     return slowest;
 }

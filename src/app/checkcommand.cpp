@@ -19,16 +19,19 @@ QString CheckCommand::accept(const QCommandLineParser &parser) {
 }
 
 int CheckCommand::run(store::Database &db, QTextStream &out, QTextStream &) {
+    if (db.undidUnfinishedWrite())
+        out << QStringLiteral(
+                   "数据库有一次没有写完的改动（程序曾被中断），下次打开时会被撤销；以下是"
+                   "撤销以后的检查结果。 (an unfinished write is undone at the next "
+                   "open; checked as it will be then)")
+            << Qt::endl;
     const QList<store::Finding> found = store::checkStore(db);
     if (found.isEmpty()) {
         out << QStringLiteral("没有发现问题 (no problems found)") << Qt::endl;
         return kDone;
     }
-    out << QStringLiteral("问题\t数据表\t行\t字段\t值") << Qt::endl;
-    for (const store::Finding &finding : found)
-        out << finding.problem << '\t' << finding.table << '\t'
-            << (finding.rowId < 0 ? QString() : QString::number(finding.rowId)) << '\t'
-            << finding.column << '\t' << finding.value << Qt::endl;
+    for (const QString &line : store::findingLines(found))
+        out << line << Qt::endl;
     return kRefused;
 }
 

@@ -2,13 +2,17 @@
 
 #include "app/archivecommands.h"
 #include "app/checkcommand.h"
+#include "app/exportcommand.h"
+#include "app/importtablescommand.h"
 #include "app/initcommand.h"
 #include "app/printstatementcommand.h"
 #include "app/statementcommand.h"
 #include "app/stockcommand.h"
 #include "app/summarycommand.h"
+#include "backup/core/restorebackup.h"
 #include "common/core/storeerror.h"
 #include "store/database.h"
+#include "store/datafolder.h"
 #include "store/upgrade.h"
 
 #include <QCommandLineParser>
@@ -17,6 +21,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -40,6 +45,8 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<RestoreCommand>());
     commands.push_back(std::make_unique<SummaryCommand>());
     commands.push_back(std::make_unique<StockCommand>());
+    commands.push_back(std::make_unique<ImportTablesCommand>());
+    commands.push_back(std::make_unique<ExportCommand>());
     return commands;
 }
 
@@ -119,9 +126,19 @@ Prepared prepare(const QStringList &words, QTextStream &out, QTextStream &err) {
     return {std::move(command), kDone};
 }
 
-int execute(Command &command, store::Database &db, QTextStream &out, QTextStream &err) {
+// With `upgrade`, the store is brought up to the current columns first, in the transaction the
+// command runs in, which a refusal undoes.
+int execute(Command &command, store::Database &db, QTextStream &out, QTextStream &err,
+            bool upgrade) {
     try {
+        std::optional<store::Transaction> whole;
+        if (upgrade) {
+            whole.emplace(db);
+            store::upgradeSchema(db);
+        }
         const int status = command.run(db, out, err);
+        if (whole && status == kDone)
+            whole->commit();
         out.flush();
         return status;
     } catch (const store::Error &error) {
@@ -146,25 +163,51 @@ int runCommand(const Invocation &invocation) {
             << Qt::endl;
         return kUsage;
     }
+    Command &command = *prepared.command;
+    if (const int status = command.prepare(out, err); status != kDone)
+        return status;
+    const bool inspects = command.storeMode() == store::Database::Mode::Inspect;
+    // What a program that died left in the folder is brought to an end first, by whoever may hold
+    // the folder; the check only reads.
+    store::FolderLock lock(invocation.dataDir);
+    if (command.holdsFolder()) {
+        if (!lock.tryTake()) {
+            err << QStringLiteral(
+                       "另一个 rental 程序（窗口程序或另一次恢复）正在使用数据文件夹 %1，"
+                       "现在不能恢复数据：请先退出窗口程序，再运行 %2。 (the windows "
+                       "or another restore are using this data folder; close them "
+                       "first)")
+                       .arg(QDir::toNativeSeparators(QDir(invocation.dataDir).absolutePath()),
+                            command.name())
+                << Qt::endl;
+            return kRefused;
+        }
+        backup::tidyDataFolder(invocation.dataDir);
+    } else if (!inspects && backup::hasLeftovers(invocation.dataDir) && lock.tryTake()) {
+        backup::tidyDataFolder(invocation.dataDir);
+        lock.release();
+    }
     std::unique_ptr<store::Database> db;
     try {
-        db = std::make_unique<store::Database>(invocation.dataDir, prepared.command->storeMode());
-        // A store written before the later columns gains them here, as the windows' login does.
-        if (prepared.command->storeMode() == store::Database::Mode::Open)
-            store::upgradeSchema(*db);
+        db = std::make_unique<store::Database>(invocation.dataDir, command.storeMode());
     } catch (const store::Error &error) {
         if (error.kind() == store::Error::Kind::Unusable)
-            return prepared.command->runWithoutStore(invocation.dataDir, error, out, err);
+            return command.runWithoutStore(invocation.dataDir, error, out, err);
         err << common::storeErrorText(QStringLiteral("打开数据库"), error) << Qt::endl;
         return kRefused;
     }
-    return execute(*prepared.command, *db, out, err);
+    // A store written before the later columns gains them here, as the windows' login does.
+    return execute(command, *db, out, err, !inspects && !command.worksOnFiles());
 }
 
 int runCommandOn(store::Database &db, const QStringList &words, QTextStream &out,
                  QTextStream &err) {
     const Prepared prepared = prepare(words, out, err);
-    return prepared.command ? execute(*prepared.command, db, out, err) : prepared.status;
+    if (!prepared.command)
+        return prepared.status;
+    if (const int status = prepared.command->prepare(out, err); status != kDone)
+        return status;
+    return execute(*prepared.command, db, out, err, false);
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "common/enterkey.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -30,10 +31,35 @@ class EnterMovesFocus : public QObject {
     }
 };
 
+class EnterPresses : public QObject {
+  public:
+    explicit EnterPresses(QAbstractButton *button) : QObject(button), m_button(button) {}
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (m_button->isEnabled())
+            m_button->click();
+        return true;
+    }
+
+  private:
+    QAbstractButton *m_button;
+};
+
 } // namespace
 
 void enterMovesFocus(QWidget *box) {
     box->installEventFilter(new EnterMovesFocus(box));
+}
+
+void enterPresses(QAbstractButton *button) {
+    button->installEventFilter(new EnterPresses(button));
 }
 
 } // namespace common

@@ -1,6 +1,8 @@
 #include "common/filedialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace common {
 namespace {
@@ -10,13 +12,13 @@ namespace {
 constexpr QFileDialog::Options kOptions = QFileDialog::DontUseNativeDialog;
 
 class SystemFileDialogs : public FileDialogs {
-  public:
-    QString openFileName(QWidget *parent, const FileRequest &request) override {
+  protected:
+    QString chooseOpen(QWidget *parent, const FileRequest &request) override {
         return QFileDialog::getOpenFileName(parent, request.caption, request.start, request.filters,
                                             nullptr, kOptions);
     }
-    QString saveFileName(QWidget *parent, const FileRequest &request,
-                         QString *selectedFilter) override {
+    QString chooseSave(QWidget *parent, const FileRequest &request,
+                       QString *selectedFilter) override {
         QFileDialog::Options options = kOptions;
         if (!request.asksBeforeReplacing)
             options |= QFileDialog::DontConfirmOverwrite;
@@ -31,12 +33,37 @@ std::unique_ptr<FileDialogs> FileDialogs::makeReal() {
     return std::make_unique<SystemFileDialogs>();
 }
 
-QString ScriptedFileDialogs::openFileName(QWidget *, const FileRequest &request) {
+QString FileDialogs::openFileName(QWidget *parent, const FileRequest &request) {
+    return remember(chooseOpen(parent, startingWhereLeft(request)));
+}
+
+QString FileDialogs::saveFileName(QWidget *parent, const FileRequest &request,
+                                  QString *selectedFilter) {
+    return remember(chooseSave(parent, startingWhereLeft(request), selectedFilter));
+}
+
+// A request without a folder (none, or a bare file name to propose) starts in the last folder.
+FileRequest FileDialogs::startingWhereLeft(const FileRequest &request) const {
+    if (m_lastFolder.isEmpty() || QFileInfo(request.start).isAbsolute())
+        return request;
+    FileRequest started = request;
+    started.start =
+        request.start.isEmpty() ? m_lastFolder : QDir(m_lastFolder).filePath(request.start);
+    return started;
+}
+
+QString FileDialogs::remember(const QString &chosen) {
+    if (!chosen.isEmpty())
+        m_lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+QString ScriptedFileDialogs::chooseOpen(QWidget *, const FileRequest &request) {
     requests << request;
     return names.isEmpty() ? QString() : names.takeFirst();
 }
 
-QString ScriptedFileDialogs::saveFileName(QWidget *, const FileRequest &request, QString *) {
+QString ScriptedFileDialogs::chooseSave(QWidget *, const FileRequest &request, QString *) {
     requests << request;
     return names.isEmpty() ? QString() : names.takeFirst();
 }

@@ -67,6 +67,7 @@ QPushButton *button(const QString &text, const QString &name, QWidget *parent) {
     auto *result = new QPushButton(text, parent);
     result->setObjectName(name);
     result->setAutoDefault(false);
+    enterPresses(result);
     return result;
 }
 
@@ -156,8 +157,9 @@ QLabel *labelOf(const QLineEdit *edit) {
 
 Outcome checkNumberBoxes(std::initializer_list<const QLineEdit *> boxes) {
     for (const QLineEdit *box : boxes)
-        if (!readNumber(box->text()))
-            return Outcome::refuse(texts::notANumber(plainCaption(labelOf(box))));
+        if (const EnteredNumber read = readEntry(box->text(), plainCaption(labelOf(box)));
+            !read.ok())
+            return Outcome::refuse(read.refusal);
     return Outcome::done();
 }
 

@@ -32,7 +32,8 @@ inline constexpr Qt::WindowFlags kCloseBoxOnly = kNoBorderIcons | Qt::WindowClos
 
 QLabel *label(const QString &text, const QString &name, QWidget *parent);
 QLineEdit *lineEdit(const QString &name, QWidget *parent);
-// Buttons are pressed by click or their accelerator, never as a dialog's default by Enter.
+// Buttons are pressed by click, their accelerator, or Enter while they have the focus; never as
+// a dialog's default by Enter elsewhere.
 QPushButton *button(const QString &text, const QString &name, QWidget *parent);
 
 // A line drawn twice, the shadow a few pixels off, as a shadowed title; `extraPoints`
@@ -77,7 +78,8 @@ QLineEdit *formBox(QWidget *parent, store::Database &db, const BoxSpec &spec);
 QLabel *labelOf(const QLineEdit *edit);
 
 // The refusal of a save when a number box holds text that is not a number (a lone "-" or ".",
-// pasted text), naming the box by its label; done when every box holds a number or nothing.
+// pasted text) or a number larger than any box takes, naming the box by its label; done when
+// every box holds a number or nothing.
 Outcome checkNumberBoxes(std::initializer_list<const QLineEdit *> boxes);
 // The number a checked box holds; an empty box holds 0.
 double numberIn(const QLineEdit *box);

@@ -1,6 +1,7 @@
 #include "common/gridmodel.h"
 
 #include "common/core/formats.h"
+#include "common/gridactions.h"
 #include "store/resultset.h"
 
 #include <QColor>
@@ -34,6 +35,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return formatValue(m_rows->value(index.row(), column.field), column.format);
+    case kStoredValueRole:
+        return m_rows->value(index.row(), column.field);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(column.alignment);
     case Qt::BackgroundRole: {
@@ -50,6 +53,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == kPictureRole)
+        return m_columns.value(section).format;
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
@@ -72,7 +77,8 @@ QColor GridModel::background(RowColours colours, int row, double quantity) {
 
 void setUpGrid(QTableView *view, GridModel *model, store::ResultSet *rows) {
     view->setModel(model);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A block of cells can be selected and copied out; the current cell stays the current row.
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setStyleSheet(
@@ -92,6 +98,7 @@ void setUpGrid(QTableView *view, GridModel *model, store::ResultSet *rows) {
                              rows->setCurrent(current.row());
                      });
     followRows(rows->current());
+    addGridActions(view);
 }
 
 } // namespace common

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/gridcolumn.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
@@ -12,12 +14,9 @@ class ResultSet;
 
 namespace common {
 
-struct GridColumn {
-    QString field;
-    QString title;
-    QString format; // a display picture of common/formats.h; empty shows the value as it is
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-};
+// Roles beyond Qt's own. A cell's stored value, typed (number, date text, text or null), for
+// copying out and export; on the horizontal header, the column's display picture.
+enum GridRole { kStoredValueRole = Qt::UserRole + 1, kPictureRole };
 
 enum class RowColours {
     Alternating, // odd record numbers aqua, even ones white
@@ -48,8 +47,9 @@ class GridModel : public QAbstractTableModel {
     RowColours m_colours;
 };
 
-// The look every grid shares (selected cell yellow with black text), and the link that
-// keeps the result set's current row and the view's current row the same.
+// The look every grid shares (selected cell yellow with black text), the link that keeps the
+// result set's current row and the view's current row the same, and the copy and export
+// actions of every grid.
 void setUpGrid(QTableView *view, GridModel *model, store::ResultSet *rows);
 
 } // namespace common

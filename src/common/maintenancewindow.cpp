@@ -29,6 +29,14 @@ void MaintenanceWindow::attach(const MaintenanceButtons &buttons) {
     showCurrent();
 }
 
+void MaintenanceWindow::reject() {
+    if (m_modes->mode() != EditModes::Mode::Browse) {
+        cancel();
+        return;
+    }
+    QDialog::reject();
+}
+
 void MaintenanceWindow::cancel() {
     m_modes->setMode(EditModes::Mode::Browse);
     afterWrite();

@@ -26,6 +26,10 @@ class MaintenanceWindow : public QDialog {
     // last row, as every such window opens on it.
     void attach(const MaintenanceButtons &buttons);
 
+    // Escape and the close box first drop the line being entered or edited, as 取消 does; only
+    // from browsing do they leave.
+    void reject() override;
+
     virtual void showCurrent() = 0;
     virtual void beginAdd() = 0;
     virtual void beginEdit() = 0;

@@ -1,6 +1,7 @@
 #include "common/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace common {
@@ -26,6 +27,12 @@ class BoxMessages : public Messages {
                         question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Ok);
+        // The title bar also holds the frame's icon and buttons: a box as narrow as a short
+        // text would cut the title to "提…".
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+            grid->addItem(new QSpacerItem(box.fontMetrics().horizontalAdvance(title) + 160, 0,
+                                          QSizePolicy::Minimum, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         return box.exec() == QMessageBox::Ok;
     }
 };

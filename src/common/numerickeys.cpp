@@ -39,9 +39,16 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event) {
     if (key->text().size() != 1 || !key->text().at(0).isPrint())
         return false;
     const QChar typed = key->text().at(0);
-    const bool accepted = m_sign == Sign::LeadingMinus
-                              ? signedKeyAccepted(m_edit->text(), m_edit->cursorPosition(), typed)
-                              : numericKeyAccepted(m_edit->text(), typed);
+    // A typed character replaces the selection: the rule judges the text that stays beside it,
+    // so typing "-350" over a selected "-300" keeps its minus.
+    QString text = m_edit->text();
+    int caret = m_edit->cursorPosition();
+    if (m_edit->hasSelectedText()) {
+        caret = m_edit->selectionStart();
+        text.remove(caret, m_edit->selectedText().size());
+    }
+    const bool accepted = m_sign == Sign::LeadingMinus ? signedKeyAccepted(text, caret, typed)
+                                                       : numericKeyAccepted(text, typed);
     return !accepted;
 }
 

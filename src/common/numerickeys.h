@@ -16,7 +16,8 @@ bool numericKeyAccepted(const QString &text, QChar typed);
 // start of a text that has none yet; other keys follow numericKeyAccepted.
 bool signedKeyAccepted(const QString &text, int caret, QChar typed);
 
-// Applies one of the two rules to the typed characters of a line edit.
+// Applies one of the two rules to the typed characters of a line edit, to the text as it will
+// be once the character has replaced the selection.
 class NumericKeyFilter : public QObject {
   public:
     enum class Sign { Unsigned, LeadingMinus };

@@ -11,6 +11,7 @@
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
+#include "entry/core/grids.h"
 #include "entry/core/numbertext.h"
 #include "print/printsequence.h"
 #include "store/resultset.h"
@@ -31,7 +32,6 @@ using common::Outcome;
 
 namespace {
 const QString kTemplate = QStringLiteral(":/entry/templates/charge_statement.json");
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 } // namespace
 
 ChargeWindow::ChargeWindow(store::Database &db, const ChargeKind &kind,
@@ -45,15 +45,7 @@ ChargeWindow::ChargeWindow(store::Database &db, const ChargeKind &kind,
     const Selection lines = ChargeLines::linesOf(contract);
     m_rows = new store::ResultSet(db, kind.table, lines.where, lines.binds, {}, this);
     auto *model =
-        new common::GridModel(m_rows,
-                              {{"khm", QStringLiteral("客户名称"), {}},
-                               {"numa", QStringLiteral("合同号"), {}},
-                               {"namea", QStringLiteral("名称"), {}},
-                               {"a1", kind.reasonCaption, {}},
-                               {"a2", QStringLiteral("数量"), common::format::kQuantity4, kRight},
-                               {"a3", QStringLiteral("单价"), common::format::kMoney, kRight},
-                               {"a4", QStringLiteral("金额"), common::format::kMoney, kRight}},
-                              common::RowColours::Alternating, this);
+        new common::GridModel(m_rows, chargeGrid(kind), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, model, m_rows);
 
     auto *materialLabel = common::label(QStringLiteral("名    称"), QStringLiteral("Label2"), this);

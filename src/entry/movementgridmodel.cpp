@@ -1,6 +1,7 @@
 #include "entry/movementgridmodel.h"
 
 #include "common/core/formats.h"
+#include "entry/core/grids.h"
 #include "entry/core/movementview.h"
 #include "store/resultset.h"
 
@@ -10,20 +11,10 @@ namespace {
 const QString kQuantity = QString::fromLatin1(common::format::kQuantity4);
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-QList<common::GridColumn> movementColumns() {
-    return {
-        {"datea", QStringLiteral("日期"), QString::fromLatin1(common::format::kDate),
-         Qt::AlignCenter},
-        {"namea", QStringLiteral("名称"), {}},
-        {"a6", QStringLiteral("品名发生量"), QString::fromLatin1(common::format::kPieces), kRight},
-        {"a1", QStringLiteral("日发生量"), kQuantity, kRight},
-        {"a8", QStringLiteral("报停天数"), QString::fromLatin1(common::format::kDays), kRight}};
-}
-
 } // namespace
 
 MovementGridModel::MovementGridModel(store::ResultSet *rows, QObject *parent)
-    : GridModel(rows, movementColumns(), common::RowColours::Movement, parent), m_rows(rows) {
+    : GridModel(rows, movementGrid(), common::RowColours::Movement, parent), m_rows(rows) {
     // The base model has already been reset by the time this runs; the balances follow.
     connect(rows, &store::ResultSet::reloaded, this, [this] {
         recompute();
@@ -34,13 +25,17 @@ MovementGridModel::MovementGridModel(store::ResultSet *rows, QObject *parent)
 }
 
 void MovementGridModel::recompute() {
-    QList<BalanceLine> lines;
-    lines.reserve(m_rows->count());
+    m_lines.clear();
+    m_lines.reserve(m_rows->count());
     for (int row = 0; row < m_rows->count(); ++row)
-        lines.append({m_rows->value(row, QStringLiteral("namea")).toString(),
-                      store::toDate(m_rows->value(row, QStringLiteral("datea"))),
-                      store::toNumber(m_rows->value(row, QStringLiteral("a1")))});
-    m_balances = runningBalances(lines);
+        m_lines.append({m_rows->value(row, QStringLiteral("namea")).toString(),
+                        store::toDate(m_rows->value(row, QStringLiteral("datea"))),
+                        store::toNumber(m_rows->value(row, QStringLiteral("a1")))});
+    m_balances = runningBalances(m_lines);
+}
+
+double MovementGridModel::heldNow(const QString &material) const {
+    return entry::heldNow(m_lines, material);
 }
 
 int MovementGridModel::columnCount(const QModelIndex &parent) const {
@@ -55,6 +50,8 @@ QVariant MovementGridModel::data(const QModelIndex &index, int role) const {
         return index.row() < m_balances.size()
                    ? common::formatNumber(m_balances.at(index.row()), kQuantity)
                    : QVariant();
+    case common::kStoredValueRole:
+        return index.row() < m_balances.size() ? QVariant(m_balances.at(index.row())) : QVariant();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(kRight);
     default: // the row's colours
@@ -64,7 +61,9 @@ QVariant MovementGridModel::data(const QModelIndex &index, int role) const {
 
 QVariant MovementGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section == balanceColumn() && role == Qt::DisplayRole)
-        return QStringLiteral("结余量");
+        return QStringLiteral("当日结余量");
+    if (orientation == Qt::Horizontal && section == balanceColumn() && role == common::kPictureRole)
+        return kQuantity;
     return GridModel::headerData(section, orientation, role);
 }
 

@@ -4,8 +4,8 @@
 
 #include "common/core/clock.h"
 #include "common/core/texts.h"
+#include "common/datepicker.h"
 #include "common/editmodes.h"
-#include "common/enterkey.h"
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
@@ -35,14 +35,6 @@ using common::EditModes;
 using common::Messages;
 
 namespace {
-
-QDateEdit *datePicker(const QString &name, const QDate &date, QWidget *parent) {
-    auto *picker = new QDateEdit(date, parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-    return picker;
-}
 
 // A titled group of radio buttons, their ids their positions.
 QGroupBox *radioGroup(const QString &name, const QString &title, const QStringList &items,
@@ -76,6 +68,7 @@ MovementWindow::MovementWindow(store::Database &db, const master::Contract &cont
     });
     // Until another material is chosen, the catalogue's first one is shown and entered.
     m_material = materials.value(0);
+    m_catalogue = materials;
     const MovementSelection view = movementsOf(contract.number, m_material);
     m_rows =
         new store::ResultSet(db, QStringLiteral("czb"), view.where, view.binds, view.orderBy, this);
@@ -89,7 +82,7 @@ MovementWindow::MovementWindow(store::Database &db, const master::Contract &cont
     m_materials->setObjectName(QStringLiteral("com1"));
     m_materials->addItems(materials);
     m_materials->setMaxVisibleItems(30);
-    m_date = datePicker(QStringLiteral("d1"), common::Clock::today(), this);
+    m_date = common::datePicker(QStringLiteral("d1"), common::Clock::today(), this);
     const auto numberBox = [&](const char *name, const char *labelName, const QString &caption) {
         return common::formBox(this, db,
                                {QString::fromLatin1(name), QString::fromLatin1(labelName), caption,
@@ -123,7 +116,6 @@ MovementWindow::MovementWindow(store::Database &db, const master::Contract &cont
     common::guarded(QStringLiteral("读取设置"), [&] { proposal = dateProposal(db); });
     m_proposal->button(int(proposal))->setChecked(true);
 
-    common::enterMovesFocus(m_date);
     connect(m_materials, &QComboBox::activated, this, [this](int index) {
         m_material = m_materials->itemText(index);
         showView(false);
@@ -154,8 +146,8 @@ QWidget *MovementWindow::makeForm(QWidget *views, QWidget *proposals, const QStr
 
     // The contract's period, for reference only.
     const master::Contract &contract = m_book.contract();
-    QDateEdit *begin = datePicker(QStringLiteral("d2"), contract.begin, this);
-    QDateEdit *end = datePicker(QStringLiteral("d3"), contract.end, this);
+    QDateEdit *begin = common::datePicker(QStringLiteral("d2"), contract.begin, this);
+    QDateEdit *end = common::datePicker(QStringLiteral("d3"), contract.end, this);
     begin->setEnabled(false);
     end->setEnabled(false);
     auto *period = new QHBoxLayout;
@@ -167,6 +159,8 @@ QWidget *MovementWindow::makeForm(QWidget *views, QWidget *proposals, const QStr
     period->addStretch();
     grid->addLayout(period, row++, 0, 1, 2);
     grid->addWidget(common::label(deposits, QStringLiteral("Label6"), this), row++, 0, 1, 2);
+    m_heldNow = common::label({}, QStringLiteral("heldNow"), this);
+    grid->addWidget(m_heldNow, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
     return form;
 }
@@ -182,16 +176,21 @@ void MovementWindow::layOut(QWidget *heading, QWidget *form) {
     layout->addLayout(m_buttons.row);
     layout->addWidget(statusBar);
 
-    // Enter walks the line from its date through its numbers to the buttons.
+    // Enter walks the line from its date through its numbers to the button that saves it
+    // (保存 is 编辑's caption in edit mode, 添加's in add mode), never to a radio button.
     QWidget::setTabOrder(m_grid, m_materials);
     QWidget::setTabOrder(m_materials, m_date);
     QWidget::setTabOrder(m_date, m_quantity);
     QWidget::setTabOrder(m_quantity, m_items);
     QWidget::setTabOrder(m_items, m_stopDays);
     QWidget::setTabOrder(m_stopDays, m_buttons.edit);
+    QWidget::setTabOrder(m_buttons.edit, m_buttons.add);
+    QWidget::setTabOrder(m_buttons.add, m_buttons.remove);
+    QWidget::setTabOrder(m_buttons.remove, m_buttons.exit);
 }
 
 void MovementWindow::showCurrent() {
+    showHeldNow();
     if (m_rows->current() < 0) {
         for (QLineEdit *box : {m_quantity, m_items, m_stopDays})
             box->clear();
@@ -203,11 +202,15 @@ void MovementWindow::showCurrent() {
     m_stopDays->setText(boxText(store::toNumber(m_rows->value(QStringLiteral("a8")))));
 }
 
-void MovementWindow::beginAdd() {
-    beginLine(m_date);
+// The material of the current row (every material is listed in 全部数据), else the one chosen.
+void MovementWindow::showHeldNow() {
+    const QString material =
+        m_rows->current() >= 0 ? m_rows->value(QStringLiteral("namea")).toString() : m_material;
+    m_heldNow->setText(material.isEmpty() ? QString()
+                                          : heldNowText(material, m_model->heldNow(material)));
 }
 
-void MovementWindow::beginLine(QWidget *focus) {
+void MovementWindow::beginAdd() {
     const auto proposal = DateProposal(qMax(0, m_proposal->checkedId()));
     std::optional<QDate> lastDate;
     if (!m_rows->isEmpty()) {
@@ -220,7 +223,7 @@ void MovementWindow::beginLine(QWidget *focus) {
     m_date->setDate(m_dateBefore);
     for (QLineEdit *box : {m_quantity, m_items, m_stopDays})
         box->clear();
-    focus->setFocus();
+    m_date->setFocus();
 }
 
 void MovementWindow::beginEdit() {
@@ -260,10 +263,10 @@ void MovementWindow::save(bool adding) {
     finishSave(common::Outcome::done());
     if (!adding)
         return;
+    // Back to browsing, on the row just added.
     for (int row = 0; row < m_rows->count(); ++row)
         if (m_rows->rowId(row) == saved.rowId)
             m_rows->setCurrent(row);
-    beginLine(m_quantity);
 }
 
 void MovementWindow::showRefusal(const MovementSave &refusal) {
@@ -297,7 +300,7 @@ void MovementWindow::remove() {
 void MovementWindow::showView(bool all) {
     const QString contract = m_book.contract().number;
     const MovementSelection view =
-        all ? allMovementsOf(contract) : movementsOf(contract, m_material);
+        all ? allMovementsOf(contract, m_catalogue) : movementsOf(contract, m_material);
     common::guarded(QStringLiteral("读取数据"),
                     [&] { m_rows->setQuery(view.where, view.binds, view.orderBy); });
     m_rows->setCurrent(all ? 0 : m_rows->count() - 1);
@@ -306,14 +309,6 @@ void MovementWindow::showView(bool all) {
     m_materials->setEnabled(!all);
     m_modes->setHasRows(!all && !m_rows->isEmpty());
     showCurrent();
-}
-
-void MovementWindow::reject() {
-    if (m_modes->mode() != EditModes::Mode::Browse) {
-        cancel();
-        return;
-    }
-    MaintenanceWindow::reject();
 }
 
 } // namespace entry

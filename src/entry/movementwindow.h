@@ -8,6 +8,7 @@
 class QButtonGroup;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QTableView;
 
@@ -16,17 +17,12 @@ namespace entry {
 class MovementGridModel;
 
 // `czblr`: the movements of one contract, one material at a time, or all of them read-only.
-// Saving a new line opens the next line of the same material with the focus in its quantity,
-// so a day's returns are typed one after another without the mouse.
+// Beside the grid stands what the customer holds now of the material shown.
 class MovementWindow : public common::MaintenanceWindow {
     Q_OBJECT
   public:
     MovementWindow(store::Database &db, const master::Contract &contract,
                    QWidget *parent = nullptr);
-
-  protected:
-    // Escape and the close box first drop the line being entered, then leave.
-    void reject() override;
 
   private:
     void showCurrent() override;
@@ -35,7 +31,7 @@ class MovementWindow : public common::MaintenanceWindow {
     void save(bool adding) override;
     void remove() override;
 
-    void beginLine(QWidget *focus);
+    void showHeldNow();
     bool numbersRead();
     void showRefusal(const MovementSave &refusal);
     void showView(bool all);
@@ -44,6 +40,7 @@ class MovementWindow : public common::MaintenanceWindow {
 
     store::Database &m_db;
     MovementBook m_book;
+    QStringList m_catalogue;
     QString m_material;
     MovementGridModel *m_model;
     QTableView *m_grid;
@@ -52,6 +49,7 @@ class MovementWindow : public common::MaintenanceWindow {
     QLineEdit *m_quantity;
     QLineEdit *m_items;
     QLineEdit *m_stopDays;
+    QLabel *m_heldNow;
     QButtonGroup *m_view;
     QButtonGroup *m_proposal;
     common::MaintenanceButtons m_buttons;

@@ -4,6 +4,7 @@
 #include "common/core/formats.h"
 #include "common/core/session.h"
 #include "common/core/texts.h"
+#include "common/datepicker.h"
 #include "common/editmodes.h"
 #include "common/enterkey.h"
 #include "common/formparts.h"
@@ -11,6 +12,7 @@
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
+#include "entry/core/grids.h"
 #include "entry/core/numbertext.h"
 #include "print/printsequence.h"
 #include "store/resultset.h"
@@ -52,26 +54,17 @@ PaymentWindow::PaymentWindow(store::Database &db, const PaymentKind &kind, QWidg
 
     const Selection none = Payments::paymentsOf({});
     m_rows = new store::ResultSet(db, kind.table, none.where, none.binds, {}, this);
-    auto *model = new common::GridModel(
-        m_rows,
-        {{"datea", QStringLiteral("日期"), QString::fromLatin1(common::format::kDate),
-          Qt::AlignCenter},
-         {"lx", QStringLiteral("交费类型"), {}, Qt::AlignCenter},
-         {"a1", QStringLiteral("金额"), common::format::kMoney, Qt::AlignRight | Qt::AlignVCenter}},
-        common::RowColours::Alternating, this);
+    auto *model =
+        new common::GridModel(m_rows, paymentGrid(), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, model, m_rows);
 
     m_customer = common::label({}, QStringLiteral("DBText1"), this);
     m_number = common::label({}, QStringLiteral("DBText2"), this);
-    m_date = new QDateEdit(common::Clock::today(), this);
-    m_date->setObjectName(QStringLiteral("d1"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+    m_date = common::datePicker(QStringLiteral("d1"), common::Clock::today(), this);
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("box1"));
     m_type->addItems({kCash, kBank});
-    for (QWidget *w : std::initializer_list<QWidget *>{m_date, m_type})
-        common::enterMovesFocus(w);
+    common::enterMovesFocus(m_type);
     m_amount = common::formBox(this, db,
                                {QStringLiteral("DBEdit3"), QStringLiteral("Label5"),
                                 kind.amountCaption, 0, common::Entry::SignedNumber});

@@ -68,6 +68,12 @@ ContractChooser::ContractChooser(store::Database &db, const Texts &texts, QWidge
 
 void ContractChooser::contractChanged(const Contract &) {}
 
+void ContractChooser::reloaded() {}
+
+bool ContractChooser::readyToConfirm() {
+    return true;
+}
+
 void ContractChooser::reload() {
     {
         const QSignalBlocker quiet(m_search);
@@ -78,6 +84,7 @@ void ContractChooser::reload() {
     m_rows->setCurrent(m_rows->count() - 1);
     if (hasContracts())
         contractChanged(current());
+    reloaded();
     m_search->setFocus();
 }
 
@@ -99,6 +106,8 @@ void ContractChooser::search(const QString &text) {
 }
 
 void ContractChooser::ok() {
+    if (!readyToConfirm())
+        return;
     if (!hasContracts()) {
         common::Messages::current().remind(m_texts.noContract);
         m_search->clear();

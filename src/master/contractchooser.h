@@ -38,6 +38,13 @@ class ContractChooser : public QDialog {
     virtual void confirm(const Contract &contract) = 0;
     // The current contract changed (also by a reload); nothing by default.
     virtual void contractChanged(const Contract &contract);
+    // The list was reloaded, when the chooser opens and whenever it comes back; nothing by
+    // default.
+    virtual void reloaded();
+    // The chooser's own checks that come before the contract is looked for, however 确定 is
+    // pressed (click, accelerator, Enter or a double click); false when one refused, which
+    // keeps everything as the user left it. None by default.
+    virtual bool readyToConfirm();
 
     // Lists all open contracts again, the last one current, and puts the focus in the search;
     // a chooser calls it once its own controls are built.

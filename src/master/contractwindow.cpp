@@ -1,9 +1,9 @@
 #include "master/contractwindow.h"
 
 #include "common/core/texts.h"
+#include "common/datepicker.h"
 
 #include "common/core/clock.h"
-#include "common/core/formats.h"
 #include "common/core/session.h"
 #include "common/editmodes.h"
 #include "common/enterkey.h"
@@ -12,6 +12,7 @@
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
+#include "master/core/grids.h"
 #include "print/printsequence.h"
 #include "print/templates.h"
 #include "store/resultset.h"
@@ -38,15 +39,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     resize(1000, 640);
 
     m_rows = new store::ResultSet(db, QStringLiteral("sp2"), {}, {}, {}, this);
-    const QString date = QString::fromLatin1(common::format::kDate);
-    m_model =
-        new common::GridModel(m_rows,
-                              {{"khm", QStringLiteral("客户名称"), {}},
-                               {"numa", QStringLiteral("合同号"), {}},
-                               {"jz", QStringLiteral("是否结帐"), {}, Qt::AlignCenter},
-                               {"begina", QStringLiteral("租赁开始日期"), date, Qt::AlignCenter},
-                               {"enda", QStringLiteral("租赁结束日期"), date, Qt::AlignCenter}},
-                              common::RowColours::Alternating, this);
+    m_model = new common::GridModel(m_rows, contractGrid(), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
 
     m_customer = common::formBox(this, db,
@@ -60,15 +53,8 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     m_settled = new QComboBox(this);
     m_settled->setObjectName(QStringLiteral("box1"));
     m_settled->addItems({kSettled, kOpen});
-    const auto datePicker = [this](const QString &name) {
-        auto *picker = new QDateEdit(common::Clock::today(), this);
-        picker->setObjectName(name);
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-        return picker;
-    };
-    m_begin = datePicker(QStringLiteral("d1"));
-    m_end = datePicker(QStringLiteral("d2"));
+    m_begin = common::datePicker(QStringLiteral("d1"), common::Clock::today(), this);
+    m_end = common::datePicker(QStringLiteral("d2"), common::Clock::today(), this);
     m_search =
         common::formBox(this, db,
                         {QStringLiteral("Edit1"), QStringLiteral("Label5"),
@@ -77,9 +63,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
 
     const common::MaintenanceButtons buttons =
         common::makeButtons(this, QStringLiteral("退出(&X)"));
-    m_print = new QPushButton(QStringLiteral("打印(&P)"), this);
-    m_print->setObjectName(QStringLiteral("btn1_print"));
-    m_print->setAutoDefault(false);
+    m_print = common::button(QStringLiteral("打印(&P)"), QStringLiteral("btn1_print"), this);
     buttons.row->insertWidget(buttons.row->count() - 1, m_print);
     m_modes = new EditModes({buttons.edit,
                              buttons.add,
@@ -119,8 +103,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     auto *statusBar = common::mirroredStatusBar(this);
     layout->addWidget(statusBar);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_settled, m_begin, m_end})
-        common::enterMovesFocus(w);
+    common::enterMovesFocus(m_settled);
     connect(m_settled, &QComboBox::currentTextChanged, this, &ContractWindow::followSettledFlag);
     connect(m_search, &QLineEdit::textChanged, this, &ContractWindow::search);
     connect(m_print, &QPushButton::clicked, this, &ContractWindow::print);

@@ -8,6 +8,7 @@
 #include "common/gridmodel.h"
 #include "common/guarded.h"
 #include "common/messages.h"
+#include "master/core/grids.h"
 #include "store/resultset.h"
 
 #include <QButtonGroup>
@@ -32,15 +33,7 @@ MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
     resize(760, 520);
 
     m_rows = new store::ResultSet(db, QStringLiteral("sp1"), {}, {}, {}, this);
-    m_model = new common::GridModel(
-        m_rows,
-        {{"namea", QStringLiteral("材料名称"), {}},
-         {"dj", QStringLiteral("单价"), common::format::kQuantity4,
-          Qt::AlignRight | Qt::AlignVCenter},
-         {"kc", QStringLiteral("库存期初数"), common::format::kMoney,
-          Qt::AlignRight | Qt::AlignVCenter},
-         {"numsb", QStringLiteral("小数位数"), {}, Qt::AlignRight | Qt::AlignVCenter}},
-        common::RowColours::Alternating, this);
+    m_model = new common::GridModel(m_rows, materialGrid(), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
 
     m_name = common::formBox(this, db,

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <numeric>
 
 namespace print {
@@ -44,6 +45,33 @@ QFont fontFor(const TextStyle &style, const QPainter &painter) {
     return font;
 }
 
+bool fits(const QRectF &needed, const QRectF &area) {
+    // A hair of tolerance: measuring and drawing may round differently.
+    return needed.width() <= area.width() + 0.01 && needed.height() <= area.height() + 0.01;
+}
+
+// A text that does not fit its box is drawn smaller until it does: a printed number never loses
+// a digit, a long name never runs into its neighbour. Shrinking stops at a size still legible
+// under a magnifier; a text that even then does not fit is drawn beyond its box rather than cut.
+void paintText(QPainter &painter, const PreparedText &box) {
+    constexpr qreal kSmallest = 0.25; // of the designed size
+    const QRectF area = box.rect.adjusted(kPadding, 0, -kPadding, 0);
+    const int flags = int(box.style.alignment) | Qt::TextWordWrap;
+    QFont font = fontFor(box.style, painter);
+    const qreal designed = font.pointSizeF();
+    painter.setFont(font);
+    QRectF needed = painter.boundingRect(area, flags, box.text);
+    while (!fits(needed, area) && font.pointSizeF() > designed * kSmallest) {
+        const qreal factor =
+            std::min(area.width() / needed.width(), area.height() / needed.height());
+        font.setPointSizeF(
+            std::max(font.pointSizeF() * std::min(factor, 0.97), designed * kSmallest));
+        painter.setFont(font);
+        needed = painter.boundingRect(area, flags, box.text);
+    }
+    painter.drawText(area, flags | (fits(needed, area) ? 0 : int(Qt::TextDontClip)), box.text);
+}
+
 void paintPages(QPainter &painter, QPagedPaintDevice &device, const PreparedReport &report,
                 const QList<int> &pages) {
     const qreal scale = device.logicalDpiY() / 72.0;
@@ -69,9 +97,7 @@ void paintPage(QPainter &painter, const PreparedPage &page, qreal scale) {
         if (box.text.isEmpty())
             continue;
         painter.setPen(Qt::black);
-        painter.setFont(fontFor(box.style, painter));
-        painter.drawText(box.rect.adjusted(kPadding, 0, -kPadding, 0),
-                         int(box.style.alignment) | Qt::TextWordWrap, box.text);
+        paintText(painter, box);
     }
     painter.restore();
 }

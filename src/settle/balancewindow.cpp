@@ -115,17 +115,19 @@ void BalanceWindow::search(const QString &text) {
 
 void BalanceWindow::count() {
     common::guarded(QStringLiteral("统计客户结余"), [&] {
-        runCustomerBalance(m_db, m_contracts->listed());
+        runCustomerBalance(m_db, m_contracts->listed(), order());
         m_counted = true;
-        m_rows->setQuery({}, {}, balanceOrderBy(order()));
+        m_rows->setFilter({}, {}); // the rows in the order stored, which is the order shown
     });
     m_print->setEnabled(!m_rows->isEmpty());
 }
 
 void BalanceWindow::sort() {
     if (m_counted)
-        common::guarded(QStringLiteral("排序"),
-                        [&] { m_rows->setQuery({}, {}, balanceOrderBy(order())); });
+        common::guarded(QStringLiteral("排序"), [&] {
+            sortCustomerBalance(m_db, order());
+            m_rows->refresh();
+        });
 }
 
 void BalanceWindow::print() {

@@ -4,6 +4,7 @@
 #include "common/formparts.h"
 #include "common/gridmodel.h"
 #include "common/guarded.h"
+#include "common/messages.h"
 #include "common/numerickeys.h"
 #include "settle/core/catalogueprices.h"
 #include "store/resultset.h"
@@ -43,13 +44,16 @@ class PriceModel : public common::GridModel {
     bool setData(const QModelIndex &index, const QVariant &value, int role) override {
         if (role != Qt::EditRole || index.column() != kPriceColumn)
             return false;
-        const std::optional<double> price = common::readNumber(value.toString());
-        if (!price)
+        const common::EnteredNumber price =
+            common::readEntry(value.toString(), QStringLiteral("单价"));
+        if (!price.ok()) {
+            common::Messages::current().remind(price.refusal);
             return false;
+        }
         const QString material =
             m_materials->value(index.row(), QStringLiteral("namea")).toString();
         if (!common::guarded(QStringLiteral("保存材料单价"),
-                             [&] { storeCataloguePrice(m_db, material, *price); }))
+                             [&] { storeCataloguePrice(m_db, material, price.value); }))
             return false;
         // Read back once the cell editor has closed; re-reading resets the grid under it.
         QMetaObject::invokeMethod(

@@ -1,6 +1,8 @@
 #include "settle/statementchooser.h"
 
 #include "common/core/clock.h"
+#include "common/core/texts.h"
+#include "common/datepicker.h"
 #include "common/formparts.h"
 #include "common/guarded.h"
 #include "common/messages.h"
@@ -12,6 +14,7 @@
 #include "settle/statementwindow.h"
 #include "store/resultset.h"
 
+#include <QAbstractItemDelegate>
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -23,18 +26,6 @@
 #include <QVBoxLayout>
 
 namespace settle {
-namespace {
-
-QDateEdit *datePicker(const QString &name, QWidget *parent) {
-    auto *picker = new QDateEdit(common::Clock::today(), parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-    return picker;
-}
-
-} // namespace
-
 StatementChooser::StatementChooser(store::Database &db, QWidget *parent)
     : ContractChooser(
           db,
@@ -53,8 +44,8 @@ StatementChooser::StatementChooser(store::Database &db, QWidget *parent)
     }
     m_periods->button(int(Period::Today))->setChecked(true);
 
-    m_start = datePicker(QStringLiteral("d1"), this);
-    m_cutOff = datePicker(QStringLiteral("d2"), this);
+    m_start = common::datePicker(QStringLiteral("d1"), common::Clock::today(), this);
+    m_cutOff = common::datePicker(QStringLiteral("d2"), common::Clock::today(), this);
     auto *dates = new QGridLayout;
     dates->addWidget(
         common::label(QStringLiteral("请选择日期范围"), QStringLiteral("Label1"), this), 0, 0, 1,
@@ -78,7 +69,7 @@ StatementChooser::StatementChooser(store::Database &db, QWidget *parent)
     setFixedSize(880, 600);
 
     connect(m_periods, &QButtonGroup::idClicked, this, &StatementChooser::proposeDates);
-    whenLeft(m_prices, [this] { checkPrices(); });
+    whenLeft(m_prices, [this] { pricesRefused(); });
     // Enter in the contract list leaves the chooser, as 退出 does; 确定 is a click away.
     grid()->installEventFilter(this);
     reload();
@@ -90,6 +81,10 @@ Period StatementChooser::period() const {
 
 void StatementChooser::contractChanged(const master::Contract &) {
     proposeDates();
+}
+
+void StatementChooser::reloaded() {
+    m_cutOff->setDate(common::Clock::today());
 }
 
 void StatementChooser::proposeDates() {
@@ -106,13 +101,33 @@ void StatementChooser::proposeDates() {
         m_cutOff->setDate(dates.cutOff);
 }
 
-void StatementChooser::checkPrices() {
+bool StatementChooser::pricesRefused() {
     std::optional<QString> refusal;
-    common::guarded(QStringLiteral("检查材料单价"), [&] { refusal = missingPriceRefusal(m_db); });
+    if (!common::guarded(QStringLiteral("检查材料单价"),
+                         [&] { refusal = missingPriceRefusal(m_db); }))
+        return true;
     if (!refusal)
-        return;
+        return false;
     common::Messages::current().remind(*refusal);
     m_prices->setFocus();
+    return true;
+}
+
+bool StatementChooser::readyToConfirm() {
+    // A price still being typed counts, as it does when the grid is left.
+    const QModelIndex cell = m_prices->currentIndex();
+    if (QWidget *editor = cell.isValid() ? m_prices->indexWidget(cell) : nullptr) {
+        QAbstractItemDelegate *delegate = m_prices->itemDelegateForIndex(cell);
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor);
+    }
+    if (pricesRefused())
+        return false;
+    if (!(m_cutOff->date() > m_start->date())) {
+        common::Messages::current().remind(common::texts::kDatesReversed);
+        return false;
+    }
+    return true;
 }
 
 void StatementChooser::confirm(const master::Contract &contract) {

@@ -19,12 +19,18 @@ class StatementChooser : public master::ContractChooser {
   protected:
     void confirm(const master::Contract &contract) override;
     void contractChanged(const master::Contract &contract) override;
+    // Whenever the chooser opens or comes back, the statement runs to today, whatever the option.
+    void reloaded() override;
+    // The prices of the catalogue, then the dates: a click on 确定 leaves the price grid first.
+    bool readyToConfirm() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     Period period() const;
     void proposeDates();
-    void checkPrices();
+    // Tells the user when a material has no price and puts the focus back in the price grid;
+    // true when it did.
+    bool pricesRefused();
 
     QButtonGroup *m_periods;
     QDateEdit *m_start;

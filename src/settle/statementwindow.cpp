@@ -166,13 +166,19 @@ bool StatementWindow::event(QEvent *event) {
 
 void StatementWindow::done(int result) {
     // A box still being typed in keeps what was typed, however the window is closed.
+    storeTypedBoxes();
+    QDialog::done(result);
+}
+
+bool StatementWindow::storeTypedBoxes() {
+    bool stored = true;
     if (m_chargeName->isModified())
         storeChargeName();
     if (m_chargeAmount->isModified())
-        storeChargeAmount();
+        stored = storeChargeAmount();
     if (m_remark->isModified())
         storeRemark();
-    QDialog::done(result);
+    return stored;
 }
 
 void StatementWindow::recompute(const QString &material) {
@@ -180,11 +186,19 @@ void StatementWindow::recompute(const QString &material) {
     request.material = material;
     m_failed = !common::guarded(QStringLiteral("统计租赁数据"), [&] {
         m_statement.result = runStatement(m_db, request);
+        m_statement.request = request;
         m_rows->refresh();
     });
+    // The box names the material the grid shows, and none when it shows them all.
+    if (!m_failed && material.isEmpty())
+        m_material->setCurrentIndex(-1);
 }
 
 void StatementWindow::print() {
+    // What is typed in a box prints, even when an accelerator pressed 打印 while the box still
+    // had the focus; a refused amount prints nothing.
+    if (!storeTypedBoxes())
+        return;
     // Checked before anything is stored for the print.
     if (m_statement.result.rows.isEmpty()) {
         common::Messages::current().remind(common::texts::kNothingToPrint);
@@ -206,15 +220,19 @@ void StatementWindow::storeChargeName() {
     });
 }
 
-void StatementWindow::storeChargeAmount() {
+bool StatementWindow::storeChargeAmount() {
     m_chargeAmount->setModified(false);
     if (const common::Outcome refused = common::checkNumberBoxes({m_chargeAmount}); !refused.ok()) {
         common::tell(refused);
-        return;
+        // What the box shows is what is stored and printed.
+        common::guarded(QStringLiteral("读取其它收费金额"), [&] {
+            m_chargeAmount->setText(sumText(readExtras(m_db, m_statement.contract).chargeAmount));
+        });
+        return false;
     }
     if (m_chargeAmount->text().isEmpty())
         m_chargeAmount->setText(QStringLiteral("0.00"));
-    common::guarded(QStringLiteral("保存其它收费金额"), [&] {
+    return common::guarded(QStringLiteral("保存其它收费金额"), [&] {
         settle::storeChargeAmount(m_db, m_statement.contract, common::numberIn(m_chargeAmount));
     });
 }

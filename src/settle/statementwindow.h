@@ -34,8 +34,11 @@ class StatementWindow : public QDialog {
   private:
     void recompute(const QString &material = {});
     void print();
+    // Stores the boxes typed in since they were last stored; false when the amount was refused.
+    bool storeTypedBoxes();
     void storeChargeName();
-    void storeChargeAmount();
+    // False when the amount was refused; the box then shows the stored amount again.
+    bool storeChargeAmount();
     void storeRemark();
 
     store::Database &m_db;

@@ -33,7 +33,7 @@ common::GridColumn number(const char *field, const QString &title) {
 StockWindow::StockWindow(store::Database &db, QWidget *parent) : QDialog(parent), m_db(db) {
     setObjectName(QStringLiteral("kccx"));
     setWindowTitle(QStringLiteral("租赁材料库存数据查询"));
-    resize(720, 520);
+    resize(960, 560); // wide enough for the status bar's user, notice and clock
 
     m_rows = new store::ResultSet(db, QStringLiteral("sp1"), {}, {}, {}, this);
     auto *model = new common::GridModel(m_rows,

@@ -1,7 +1,7 @@
 #include "settle/summarywindow.h"
 
 #include "common/core/clock.h"
-#include "common/core/formats.h"
+#include "common/datepicker.h"
 #include "common/formparts.h"
 #include "common/gridmodel.h"
 #include "common/guarded.h"
@@ -10,6 +10,7 @@
 #include "print/report.h"
 #include "settle/core/calculationmethod.h"
 #include "settle/core/catalogue.h"
+#include "settle/core/grids.h"
 #include "settle/core/summarylines.h"
 #include "settle/core/summaryrowheight.h"
 #include "settle/summarycontracts.h"
@@ -31,6 +32,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
+#include <utility>
 
 namespace settle {
 namespace {
@@ -42,7 +44,7 @@ constexpr int kProgressFrom = 50;
 class SummaryGridModel : public common::GridModel {
   public:
     SummaryGridModel(store::ResultSet *rows, const QList<SummaryColumn> &columns, QObject *parent)
-        : GridModel(rows, gridColumns(columns), common::RowColours::Alternating, parent) {
+        : GridModel(rows, summaryGrid(columns), common::RowColours::Alternating, parent) {
         for (int i = 0; i < columns.size(); ++i)
             if (columns[i].highlighted)
                 m_highlighted.insert(i);
@@ -56,16 +58,6 @@ class SummaryGridModel : public common::GridModel {
     }
 
   private:
-    static QList<common::GridColumn> gridColumns(const QList<SummaryColumn> &columns) {
-        QList<common::GridColumn> grid;
-        for (const SummaryColumn &column : columns)
-            grid.append({column.field, column.title,
-                         column.number ? QString::fromLatin1(common::format::kMoney) : QString(),
-                         column.number ? Qt::AlignRight | Qt::AlignVCenter
-                                       : Qt::AlignLeft | Qt::AlignVCenter});
-        return grid;
-    }
-
     QSet<int> m_highlighted;
 };
 
@@ -84,6 +76,8 @@ class RunProgress {
         m_dialog->setAutoReset(false);
         m_dialog->setValue(0);
     }
+
+    bool shown() const { return m_dialog != nullptr; }
 
     // Whether the run goes on.
     bool operator()(int done) {
@@ -130,10 +124,7 @@ SummaryWindow::SummaryWindow(store::Database &db, const SummaryWindowKind &kind,
         common::formBox(this, db,
                         {QStringLiteral("Edit1"), QStringLiteral("Label5"),
                          QStringLiteral("输入客户名或合同号查询"), 0, common::Entry::Chinese});
-    m_date = new QDateEdit(this);
-    m_date->setObjectName(QStringLiteral("d1"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+    m_date = common::datePicker(QStringLiteral("d1"), common::Clock::today(), this);
     m_customer = common::label({}, QStringLiteral("DBText1"), this);
     m_rowHeight = new QSpinBox(this);
     m_rowHeight->setObjectName(QStringLiteral("UpDown5"));
@@ -191,7 +182,19 @@ SummaryWindow::SummaryWindow(store::Database &db, const SummaryWindowKind &kind,
     connect(m_print, &QPushButton::clicked, this, &SummaryWindow::print);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
 
+    if (m_material) {
+        m_material->addItems(m_catalogue);
+        m_material->setCurrentIndex(-1); // none picked: the first material is meant
+    }
     activate();
+}
+
+bool SummaryWindow::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate) {
+        if (!std::exchange(m_progressShown, false))
+            activate();
+    }
+    return QDialog::event(event);
 }
 
 QWidget *SummaryWindow::makeMaterialChoice() {
@@ -226,12 +229,7 @@ void SummaryWindow::activate() {
         m_rowHeight->setValue(printRowHeight(m_db, m_kind.rowHeightColumn));
     });
     m_date->setDate(common::Clock::today());
-    if (m_material) {
-        m_material->addItems(m_catalogue);
-        m_material->setCurrentIndex(-1); // none picked: the first material is meant
-    }
     m_contracts->select(ContractScope::Open);
-    inputChanged();
     m_search->setFocus();
 }
 
@@ -261,6 +259,7 @@ void SummaryWindow::run() {
     common::guarded(QStringLiteral("数据汇总"), [&] {
         request.method = storedMethod(m_db);
         RunProgress progress(this, int(request.contracts.size()));
+        m_progressShown = progress.shown();
         const std::optional<TableLines> lines =
             runSummary(m_db, request, [&progress](int done, int) { return progress(done); });
         if (!lines)
@@ -269,10 +268,8 @@ void SummaryWindow::run() {
         m_gate.ran(lines->lines.size());
         shown = true;
     });
-    if (shown) {
-        m_shown = request;
+    if (shown)
         m_grid->resizeColumnsToContents();
-    }
     m_grid->setEnabled(shown ? !m_rows->isEmpty() : gridEnabled);
     m_print->setEnabled(m_gate.isOpen());
 }
@@ -280,7 +277,7 @@ void SummaryWindow::run() {
 void SummaryWindow::print() {
     print::Report report(m_kind.templatePath);
     const SummaryHeadings headings =
-        summaryHeadings(m_kind.kind, m_catalogue, m_shown.cutOff, m_shown.material);
+        summaryHeadings(m_kind.kind, m_catalogue, m_date->date(), materialChoice());
     if (!common::guarded(QStringLiteral("准备打印"), [&] {
             fillSummaryReport(report, m_db, m_kind, headings, m_rows->fields(),
                               m_rows->rowValues());

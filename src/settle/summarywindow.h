@@ -31,9 +31,13 @@ class SummaryWindow : public QDialog {
   public:
     SummaryWindow(store::Database &db, const SummaryWindowKind &kind, QWidget *parent = nullptr);
 
+  protected:
+    bool event(QEvent *event) override;
+
   private:
-    // What the window does when it opens: the settings and the catalogue read, today's date, all
-    // open contracts listed.
+    // What the window does when it opens and whenever it becomes active again (after the
+    // preview, a message): the printed row height read, today's date, all open contracts
+    // listed, whatever the search box holds.
     void activate();
     QWidget *makeMaterialChoice();
     void search(const QString &text);
@@ -48,7 +52,9 @@ class SummaryWindow : public QDialog {
     const SummaryWindowKind &m_kind;
     QStringList m_catalogue;
     SummaryPrintGate m_gate;
-    SummaryRequest m_shown; // the run whose lines are shown: what their printed headings say
+    // The run's own progress window gives the activation back to this one, which is no return
+    // of the user: the date and list the run was made for stay.
+    bool m_progressShown = false;
     SummaryContracts *m_contracts;
     store::ResultSet *m_rows;
     QTableView *m_grid;

@@ -8,6 +8,7 @@
 #include "common/inputmethods.h"
 #include "common/messages.h"
 #include "shell/core/accounts.h"
+#include "shell/core/grids.h"
 #include "store/defaults.h"
 #include "store/resultset.h"
 
@@ -40,11 +41,8 @@ AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
     setObjectName(QStringLiteral("sbpassset"));
     setWindowTitle(QStringLiteral("密码设置窗口"));
 
-    auto *model = new common::GridModel(m_accounts,
-                                        {{kName, QStringLiteral("姓名"), {}},
-                                         {kRight, QStringLiteral("权限"), {}},
-                                         {kPassword, QStringLiteral("密码"), {}}},
-                                        common::RowColours::Alternating, this);
+    auto *model =
+        new common::GridModel(m_accounts, accountGrid(), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, model, m_accounts);
 
     m_name = common::lineEdit(QStringLiteral("Edit1"), this);

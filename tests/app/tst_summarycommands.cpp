@@ -31,7 +31,7 @@ class TestSummaryCommands : public QObject {
         QTest::newRow("fees") << QStringList{"summary", "fees", "--to", "2024-01-31"}
                               << QStringList{
                                      "khm,numa,a1,a2,a3,a4,a5,a6,a7,a8,a9,tem1,tem2,tem3,tem4",
-                                     "甲公司,HT01,7050,120,45.5,500,1200,300,100,5115.5,否,,,,",
+                                     "甲公司,HT01,5550,120,45.5,500,1200,300,100,3615.5,否,,,,",
                                      "丙公司,HT03,200,0,0,0,1000,0,0,-800,否,,,,",
                                      "戊公司,HT05,550,0,0,100,0,0,0,450,否,,,,",
                                      "\"己\"\"公司\",HT06,151.01,0,0,0,0,0,0,151.01,否,,,,"};
@@ -41,21 +41,19 @@ class TestSummaryCommands : public QObject {
             << QStringList{"khm,numa,a1,a2,a3,a4,a5,a6,a7,a8,a9,tem1,tem2,tem3,tem4",
                            "丙公司,HT03,200,0,0,0,1000,0,0,-800,否,,,,",
                            "\"己\"\"公司\",HT06,1.01,0,0,0,0,0,0,1.01,否,,,,"};
-        // By 2024-01-02 only HT01 and HT05 have moved, but all their movements count. HT01: 钢管
-        // 100 held 10 days at 1 to 01-11, 60 held 30 days at 1.5 to 02-10, the closing
-        // interval from 02-10 back to 01-02 bears nothing; 扣件's closing interval from 01-05
-        // back to 01-02 neither: 1000 + 2700. Held 50 钢管 and 200 扣件: 50 × 1 + 200 × 0.5 a day.
-        // 3700 - 400 - 1700 + 120 + 45.5 = 1765.5. HT05: 20 held 20 days to 01-21: 400; 15
-        // held at 1 a day; 400 - 100 = 300.
+        // By 2024-01-02 only HT01 and HT05 have moved, each an issue of 钢管 on 01-01; nothing
+        // later counts. HT01: the closing row charges the 100 held for 1 day at 1: 100; held 100
+        // at 1 a day; 100 - 400 - 1700 + 120 + 45.5 = -1834.5. HT05: 20 held 1 day at 1: 20;
+        // 20 - 100 = -80.
         QTest::newRow("distribution")
             << QStringList{"summary", "distribution", "--to", "2024-01-02"}
             << QStringList{"khm,numa,a0,b1,b2,b3,b4,b5,b6,b7,b8,b9,b10,b11,b12,b13,b14,b15,a20,"
                            "a21,a22,a23,tem1,tem2,tem3,tem4,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,a11,"
                            "a12,a13,a14,a15",
-                           "甲公司,HT01,1700,1,0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,150,"
-                           "3700,400,1765.5,否,120,,45.5,50,200,0,0,0,0,0,0,0,0,0,0,0,0,0",
-                           "戊公司,HT05,100,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,"
-                           "400,0,300,否,0,,0,15,0,0,0,0,0,0,0,0,0,0,0,0,0,0"};
+                           "甲公司,HT01,1700,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,100,"
+                           "100,400,-1834.5,否,120,,45.5,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                           "戊公司,HT05,100,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,20,"
+                           "20,0,-80,否,0,,0,20,0,0,0,0,0,0,0,0,0,0,0,0,0,0"};
         // Open contracts only: 钢管 HT05 15 + HT01 50 + HT02 10; 扣件 HT01 200 + HT06 (30 - 50)
         // without an opening stock; 模板 HT03 10 + HT06 1; 方木 never rented.
         QTest::newRow("stock") << QStringList{"stock"}

@@ -234,6 +234,25 @@ class ArchiveTest : public QObject {
         QCOMPARE(packed, retry);
         QCOMPARE(db.scalar("PRAGMA freelist_count").toInt() == 0, retry);
     }
+
+    // A store that cannot be written is not packed, and nobody is asked to wait: waiting would
+    // mend nothing. The backup's note says what happened.
+    void packingAStoreThatCannotBeWritten() {
+        TempStore temp;
+        store::Database readOnly(temp.dir(), store::Database::Mode::Inspect);
+        int asked = 0;
+        QString problem;
+        QVERIFY(!backup::packStore(
+            readOnly,
+            [&] {
+                ++asked;
+                return true;
+            },
+            &problem));
+        QCOMPARE(asked, 0);
+        QVERIFY2(problem.startsWith(QStringLiteral("这次未能压缩数据库：数据库文件是只读的")),
+                 qPrintable(problem));
+    }
 };
 
 QTEST_GUILESS_MAIN(ArchiveTest)

@@ -6,6 +6,7 @@
 #include "entry/chargechooser.h"
 #include "entry/chargewindow.h"
 #include "fixtures/controls.h"
+#include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
@@ -219,6 +220,21 @@ class ChargeWindowTest : public QObject {
                                           << "-"
                                           << "“单价”中不是有效的数字，请重新输入！"
                                           << "DBEdit3";
+        // What shows as an empty box is refused as 0 is: the price shows two decimals, the
+        // quantity four.
+        QTest::newRow("price shown empty") << "3"
+                                           << "0.004"
+                                           << "没有输入单价数据，无法保存！"
+                                           << "DBEdit3";
+        QTest::newRow("quantity shown empty") << "0.00004"
+                                              << "12.5"
+                                              << "没有输入数量数据，无法保存！"
+                                              << "DBEdit2";
+        QTest::newRow("quantity beyond nine digits")
+            << "1000000000"
+            << "12.5"
+            << "“数量”中的数字太大，最多只能输入9位整数，请重新输入！"
+            << "DBEdit2";
     }
     void refusedSaves() {
         QFETCH(QString, quantity);
@@ -241,6 +257,28 @@ class ChargeWindowTest : public QObject {
         s.del->click(); // 取消(&C)
         QCOMPARE(s.add->text(), QStringLiteral("添加(&A)"));
         QCOMPARE(s.rows(), 0);
+    }
+
+    // Escape drops the line being entered and keeps the window; from browsing it closes it.
+    void escapeDropsTheLine_data() { kinds_data(); }
+    void escapeDropsTheLine() {
+        QFETCH(bool, compensation);
+        const ChargeKind &kind = kindOf(compensation);
+        TempStore temp;
+        fill(temp.db());
+        ScriptedMessagesGuard messages;
+        Screen s(temp.db(), kind);
+        s.add->click();
+        s.enter(s.reason, "损坏");
+        s.enter(s.quantity, "3");
+        QTest::keyClick(s.price, Qt::Key_Escape);
+        QVERIFY(s.w.isVisible());
+        QCOMPARE(s.add->text(), QStringLiteral("添加(&A)"));
+        QVERIFY(s.reason->isReadOnly());
+        QCOMPARE(temp.db().scalar("SELECT count(*) FROM " + kind.table).toInt(), 0);
+        QTest::keyClick(&s.w, Qt::Key_Escape);
+        QVERIFY(!s.w.isVisible());
+        QVERIFY(messages->shown.isEmpty());
     }
 
     // A point alone gets past the key rule by deleting what stood before it.
@@ -337,6 +375,29 @@ class ChargeWindowTest : public QObject {
         for (QPushButton *button : {s.edit, s.add, s.del})
             QVERIFY(!button->isVisible());
         QVERIFY(s.print->isVisible());
+    }
+
+    // A six-digit quantity at a price that comes to eight digits prints whole, each number within
+    // its cell: 123456.789 × 123.45 = 15240740.60.
+    void largeAmountsPrintWhole() {
+        TempStore temp;
+        fill(temp.db());
+        temp.db().exec("INSERT INTO czb1 (khm, numa, namea, a1, a2, a3, a4)"
+                       " VALUES ('华建', 'C1', '钢管', '大修', 123456.789, 123.45, ?)",
+                       {123456.789 * 123.45});
+        ScriptedMessagesGuard messages;
+        common::ScriptedWindowsGuard windows;
+        print::FakePrintersGuard printers;
+        QString pdf;
+        windows->steps << [&](QDialog &preview) { pdf = printedPdf(preview, "czb1_large.pdf"); };
+        Screen s(temp.db(), ChargeKind::repair());
+        s.print->click();
+        const QString text = pdfText(pdf);
+        QVERIFY2(
+            text.contains(QRegularExpression("大修\\s+123456\\.79\\s+123\\.45\\s+15240740\\.60")),
+            qPrintable(text));
+        QCOMPARE(numbersOutsideCells(pdf, 1, ":/entry/templates/charge_statement.json", 0),
+                 QStringList());
     }
 
     // The statement prints the contract's lines under the title of the company settings, with

@@ -223,8 +223,11 @@ class MovementRulesTest : public QObject {
             return result;
         };
         QCOMPARE(quantities(entry::movementsOf("C1", "钢管")), (QList<double>{1, 4}));
-        // 扣件 (U+6263) sorts before 钢管 (U+94A2).
-        QCOMPARE(quantities(entry::allMovementsOf("C1")), (QList<double>{2, 4, 1}));
+        // By pinyin 钢管 (gang) comes before 扣件 (kou), though its character code is the
+        // larger; a material not in the catalogue given comes after those that are.
+        QCOMPARE(quantities(entry::allMovementsOf("C1", {"扣件", "钢管"})),
+                 (QList<double>{4, 1, 2}));
+        QCOMPARE(quantities(entry::allMovementsOf("C1", {"扣件"})), (QList<double>{2, 4, 1}));
     }
 
     void runningBalances() {

@@ -153,8 +153,12 @@ class MovementWindowTest : public QObject {
         QVERIFY(s.lastRow->isChecked());
         QCOMPARE(child<QLabel>(&s.w, "statusPanel0")->text(), QStringLiteral("当前用户名:张三"));
         QVERIFY(QTest::qWaitForWindowExposed(&s.w));
+        // The rows as entered: the last (3-10) shows the balance of its date, -30; the customer
+        // holds 70 now.
         QCOMPARE(s.grid->model()->headerData(5, Qt::Horizontal).toString(),
-                 QStringLiteral("结余量"));
+                 QStringLiteral("当日结余量"));
+        QCOMPARE(s.cell(1, 5), QStringLiteral("-30.0000"));
+        QCOMPARE(child<QLabel>(&s.w, "heldNow")->text(), QStringLiteral("钢管现结余量:70"));
         QVERIFY(s.grid->horizontalHeader()->length() <= s.grid->viewport()->width());
     }
 
@@ -180,11 +184,12 @@ class MovementWindowTest : public QObject {
         QCOMPARE(count(temp.db(), QStringLiteral("datea='%1'").arg(date.toString(Qt::ISODate))),
                  accepted ? 1 : 0);
         QCOMPARE(messages->shown, accepted ? QStringList() : QStringList{kOutside});
-        // Refused: the same line, its date back on today; stored: the next line, on today.
-        QVERIFY(s.adding());
-        QCOMPARE(s.date->date(), kToday);
-        QCOMPARE(s.quantity->text(), accepted ? QString() : QStringLiteral("10"));
-        QCOMPARE(s.w.focusWidget(), accepted ? s.quantity : static_cast<QWidget *>(s.date));
+        // Refused: the same line, its date back on today; stored: browsing on the new row.
+        QCOMPARE(s.adding(), !accepted);
+        QCOMPARE(s.date->date(), accepted ? date : kToday);
+        QCOMPARE(s.quantity->text(), QStringLiteral("10"));
+        if (!accepted)
+            QCOMPARE(s.w.focusWidget(), s.date);
     }
 
     // A quantity of 0 reads as none; a material priced 0 cannot be entered.
@@ -250,7 +255,7 @@ class MovementWindowTest : public QObject {
         QVERIFY(s.adding());
         s.add->click(); // the return without stop days is welcome
         QCOMPARE(count(temp.db(), "datea='2024-03-10'"), 2);
-        s.del->click(); // leaves the next line
+        QVERIFY(!s.adding());
 
         s.select(1); // the stop-day row
         s.edit->click();
@@ -316,7 +321,6 @@ class MovementWindowTest : public QObject {
         s.quantity->setText("-20");
         s.items->setText("4");
         s.add->click();
-        s.del->click();
         QCOMPARE(messages->shown, QStringList());
         QCOMPARE(temp.db().rows("SELECT khm, numa, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10"
                                 " FROM czb WHERE datea='2024-03-22'"),
@@ -352,10 +356,10 @@ class MovementWindowTest : public QObject {
         fill(temp.db());
         Screen s(temp.db());
         s.allMaterials->click();
-        // 扣件 (U+6263) before 钢管 (U+94A2); 钢管 by date.
-        QCOMPARE(s.column(1), QStringList({"扣件", "钢管", "钢管"}));
-        QCOMPARE(s.column(0), QStringList({"2024-03-02", "2024-03-10", "2024-03-20"}));
-        QCOMPARE(s.column(5), QStringList({"500.0000", "-30.0000", "70.0000"}));
+        // By pinyin 钢管 (gang) before 扣件 (kou); 钢管 by date.
+        QCOMPARE(s.column(1), QStringList({"钢管", "钢管", "扣件"}));
+        QCOMPARE(s.column(0), QStringList({"2024-03-10", "2024-03-20", "2024-03-02"}));
+        QCOMPARE(s.column(5), QStringList({"-30.0000", "70.0000", "500.0000"}));
         for (QWidget *control : std::initializer_list<QWidget *>{s.edit, s.add, s.del, s.materials})
             QVERIFY(!control->isEnabled());
         QVERIFY(s.grid->isEnabled());
@@ -400,23 +404,38 @@ class MovementWindowTest : public QObject {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("typed");
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("message");
+        const auto noNumber = [](const char *caption) {
+            return QStringLiteral("“%1”中不是有效的数字，请重新输入！")
+                .arg(QString::fromUtf8(caption));
+        };
+        const auto tooLarge = [](const char *caption) {
+            return QStringLiteral("“%1”中的数字太大，最多只能输入9位整数，请重新输入！")
+                .arg(QString::fromUtf8(caption));
+        };
         QTest::newRow("lone minus") << "DBEdit1"
-                                    << "-" << true << "材料日发生量";
+                                    << "-" << true << noNumber("材料日发生量");
         QTest::newRow("minus and point") << "DBEdit1"
-                                         << "-." << true << "材料日发生量";
+                                         << "-." << true << noNumber("材料日发生量");
         QTest::newRow("pasted point") << "DBEdit1"
-                                      << "." << false << "材料日发生量";
+                                      << "." << false << noNumber("材料日发生量");
         QTest::newRow("items") << "DBEdit2"
-                               << "-" << true << "品名数量";
+                               << "-" << true << noNumber("品名数量");
         QTest::newRow("stop days") << "DBEdit5"
-                                   << "-." << true << "报停天数";
+                                   << "-." << true << noNumber("报停天数");
+        // Twenty-six nines would be stored as 1e26, whose interval then bears no rent at all.
+        QTest::newRow("twenty-six nines")
+            << "DBEdit1" << QString(26, u'9') << true << tooLarge("材料日发生量");
+        QTest::newRow("a billion returned") << "DBEdit1"
+                                            << "-1000000000" << true << tooLarge("材料日发生量");
+        QTest::newRow("items beyond nine digits") << "DBEdit2"
+                                                  << "1234567890.5" << true << tooLarge("品名数量");
     }
     void numbersOnly() {
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(bool, typed);
-        QFETCH(QString, caption);
+        QFETCH(QString, message);
         TempStore temp;
         fill(temp.db());
         ScriptedMessagesGuard messages;
@@ -431,17 +450,17 @@ class MovementWindowTest : public QObject {
             target->setText(text);
         QCOMPARE(target->text(), text);
         s.add->click();
-        QCOMPARE(messages->shown,
-                 QStringList{QStringLiteral("“%1”中不是有效的数字，请重新输入！").arg(caption)});
+        QCOMPARE(messages->shown, QStringList{message});
         QVERIFY(s.adding());
         QCOMPARE(s.w.focusWidget(), target);
         QCOMPARE(count(temp.db()), 4);
     }
 
-    // A day's returns typed one after another: each save opens the next line of the material
-    // on the same date with the focus in its quantity, and the balance runs down the grid.
-    // Escape ends the run, dropping only the empty line.
-    void keepTypingReturns() {
+    // A day's returns typed with the keyboard alone: Enter walks from the date through the
+    // numbers to 保存 (never onto a radio button) and a second Enter presses it; the screen then
+    // browses on the saved row, beside it the balance of its date and below what the customer
+    // holds now. Escape drops a line being entered and leaves from browsing.
+    void returnsByKeyboard() {
         TempStore temp;
         fill(temp.db());
         ScriptedMessagesGuard messages;
@@ -449,32 +468,92 @@ class MovementWindowTest : public QObject {
         QAbstractItemModelTester tester(s.grid->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(QTest::qWaitForWindowActive(&s.w));
-        s.add->click();
-        QCOMPARE(QApplication::focusWidget(), s.date);
-        s.date->setDate(QDate(2024, 3, 22));
-        QTest::keyClick(s.date, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), s.quantity);
         for (const QString typed : {"-40", "-15", "-5"}) {
-            typeInto(QApplication::focusWidget(), typed);
-            // Alt+S presses 保存(&S), which shows the press before it clicks.
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-            QTRY_COMPARE(s.quantity->text(), QString());
-            QVERIFY(s.adding());
+            QTest::keyClick(&s.w, Qt::Key_A, Qt::AltModifier); // 添加(&A) shows the press first
+            QTRY_VERIFY(s.adding());
+            QCOMPARE(QApplication::focusWidget(), s.date);
+            s.date->setDate(QDate(2024, 3, 22));
+            QTest::keyClick(s.date, Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), s.quantity);
-            QCOMPARE(s.date->date(), QDate(2024, 3, 22));
+            typeInto(s.quantity, typed);
+            for (QLineEdit *box : {s.quantity, s.items, s.stopDays})
+                QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), s.add);
+            QCOMPARE(s.add->text(), kSave);
+            QTest::keyClick(s.add, Qt::Key_Return);
+            QVERIFY(!s.adding());
+            QCOMPARE(s.grid->currentIndex().row(), s.grid->model()->rowCount() - 1);
+            QCOMPARE(s.quantity->text(), typed);
         }
         QCOMPARE(messages->shown, QStringList());
         // Rows as entered: 3-20 +100, 3-10 -30, then 3-22 -40, -15, -5. By date: 3-10 -30,
         // 3-20 +100 = 70, 3-22 -40 = 30, -15 = 15, -5 = 10.
         QCOMPARE(s.column(5),
                  QStringList({"70.0000", "-30.0000", "30.0000", "15.0000", "10.0000"}));
-        QCOMPARE(s.grid->currentIndex().row(), 4);
-        QTest::keyClick(&s.w, Qt::Key_Escape);
+        QCOMPARE(child<QLabel>(&s.w, "heldNow")->text(), QStringLiteral("钢管现结余量:10"));
+
+        // A back-dated return: its row shows the balance of 3-05, the customer holds 10 - 8.
+        s.addLine(QDate(2024, 3, 5), "-8");
+        QCOMPARE(s.cell(5, 5), QStringLiteral("-8.0000"));
+        QCOMPARE(child<QLabel>(&s.w, "heldNow")->text(), QStringLiteral("钢管现结余量:2"));
+
+        s.add->click();
+        typeInto(s.quantity, "-1");
+        QTest::keyClick(s.quantity, Qt::Key_Escape);
         QVERIFY(s.w.isVisible());
         QCOMPARE(s.add->text(), QStringLiteral("添加(&A)"));
         QCOMPARE(count(temp.db(), "datea='2024-03-22'"), 3);
         QTest::keyClick(&s.w, Qt::Key_Escape);
         QVERIFY(!s.w.isVisible());
+    }
+
+    // Stop days are one row a date for each material: another material may declare them on a
+    // date where one already has.
+    void stopDaysOfAnotherMaterial() {
+        TempStore temp;
+        fill(temp.db());
+        ScriptedMessagesGuard messages;
+        Screen s(temp.db());
+        s.chooseMaterial(1); // 扣件; 钢管 has stop days on 3-10
+        s.addLine(QDate(2024, 3, 10), "-100", "1");
+        QCOMPARE(messages->shown, QStringList());
+        QCOMPARE(count(temp.db(), "datea='2024-03-10' AND a8<>0"), 2);
+    }
+
+    // Typing over a selected quantity judges the keys against what stays: a return typed over
+    // a return stays a return.
+    void typingOverASelection() {
+        TempStore temp;
+        fill(temp.db());
+        ScriptedMessagesGuard messages;
+        Screen s(temp.db());
+        s.select(1); // the return of 30
+        s.edit->click();
+        s.quantity->setFocus();
+        s.quantity->selectAll();
+        typeInto(s.quantity, "-35");
+        QCOMPARE(s.quantity->text(), QStringLiteral("-35"));
+        s.edit->click();
+        QCOMPARE(count(temp.db(), "datea='2024-03-10' AND a1=-35"), 1);
+        QCOMPARE(count(temp.db(), "a1=35"), 0);
+    }
+
+    // A day the calendar does not have is refused as it is typed; the box keeps the date it
+    // held.
+    void noSuchDay() {
+        TempStore temp;
+        fill(temp.db());
+        ScriptedMessagesGuard messages;
+        Screen s(temp.db());
+        QVERIFY(QTest::qWaitForWindowActive(&s.w));
+        s.add->click();
+        s.date->setDate(QDate(2023, 2, 3));
+        s.date->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(s.date, "29"); // "2" makes 2-2, "9" would make 2-29 of a common year
+        QTRY_COMPARE(messages->shown,
+                     QStringList{QStringLiteral("输入的日期不存在，请重新输入！")});
+        QCOMPARE(s.date->date(), QDate(2023, 2, 2));
+        QVERIFY(s.adding());
     }
 
     void deletion() {

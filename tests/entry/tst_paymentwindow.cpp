@@ -6,6 +6,7 @@
 #include "common/modal.h"
 #include "entry/paymentwindow.h"
 #include "fixtures/controls.h"
+#include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
@@ -201,6 +202,12 @@ class PaymentWindowTest : public QObject {
                                     << "“押金”中不是有效的数字，请重新输入！";
         QTest::newRow("minus and point") << true << "-."
                                          << "“租金”中不是有效的数字，请重新输入！";
+        // Less than a cent shows as an empty box: refused as 0 is.
+        QTest::newRow("shown empty") << false << "0.004"
+                                     << "没有输入金额，无法保存！";
+        QTest::newRow("beyond nine digits")
+            << true << "-1234567890"
+            << "“租金”中的数字太大，最多只能输入9位整数，请重新输入！";
     }
     void refusedAmounts() {
         QFETCH(bool, rent);
@@ -229,6 +236,26 @@ class PaymentWindowTest : public QObject {
         QCOMPARE(messages->shown.last(), message);
         QCOMPARE(s.edit->text(), QStringLiteral("保存(&S)"));
         QCOMPARE(stored(temp.db(), kind, "C1").first().last(), QVariant(800.0));
+    }
+
+    // Escape drops the payment being entered and keeps the window; from browsing it closes it.
+    void escapeDropsThePayment_data() { kinds_data(); }
+    void escapeDropsThePayment() {
+        QFETCH(bool, rent);
+        const PaymentKind &kind = kindOf(rent);
+        TempStore temp;
+        fill(temp.db(), kind);
+        ScriptedMessagesGuard messages;
+        Screen s(temp.db(), kind);
+        s.add->click();
+        typeInto(s.amount, "300");
+        QTest::keyClick(s.amount, Qt::Key_Escape);
+        QVERIFY(s.w.isVisible());
+        QCOMPARE(s.add->text(), QStringLiteral("添加(&A)"));
+        QCOMPARE(stored(temp.db(), kind, "C1").size(), 1);
+        QTest::keyClick(&s.w, Qt::Key_Escape);
+        QVERIFY(!s.w.isVisible());
+        QVERIFY(messages->shown.isEmpty());
     }
 
     void deletion_data() {
@@ -273,6 +300,26 @@ class PaymentWindowTest : public QObject {
             QVERIFY(!button->isVisible());
         QVERIFY(s.print->isVisible());
         QCOMPARE(s.w.focusWidget(), s.search);
+    }
+
+    // An eight-digit payment and total print whole, within their cells: 800 + 12345678.90.
+    void largeAmountsPrintWhole() {
+        TempStore temp;
+        fill(temp.db(), PaymentKind::deposits());
+        temp.db().exec("INSERT INTO sp3 (khm, numa, datea, lx, a1)"
+                       " VALUES ('华建', 'C1', '2024-03-06', '银行', 12345678.9)");
+        ScriptedMessagesGuard messages;
+        common::ScriptedWindowsGuard windows;
+        print::FakePrintersGuard printers;
+        QString pdf;
+        windows->steps << [&](QDialog &preview) { pdf = printedPdf(preview, "sp3_large.pdf"); };
+        Screen s(temp.db(), PaymentKind::deposits());
+        s.print->click();
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QRegularExpression("银行\\s+12345678\\.90")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("合\\s+计\\s+12346478\\.90")), qPrintable(text));
+        QCOMPARE(numbersOutsideCells(pdf, 1, ":/entry/templates/payment_list.json", 0),
+                 QStringList());
     }
 
     // The list prints the selected contract's payments under the title of the company

@@ -2,29 +2,14 @@
 #include "print/report.h"
 
 #include "common/core/clock.h"
+#include "fixtures/pdftext.h"
 #include "fixtures/testapp.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace print;
-
-namespace {
-
-// The text of one page of a PDF file, as poppler reads it back.
-QString pdfText(const QString &path, int page) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                  QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
-    if (!reader.waitForFinished() || reader.exitCode() != 0)
-        qFatal("pdftotext (poppler-utils) could not read %s", qPrintable(path));
-    return QString::fromUtf8(reader.readAllStandardOutput());
-}
-
-} // namespace
 
 // PDF output keeps Chinese text as text, page by page.
 class PdfTest : public QObject {
@@ -57,6 +42,48 @@ class PdfTest : public QObject {
             QVERIFY2(text.contains(firstCustomer), qPrintable(text));
         }
         common::Clock::set({});
+    }
+
+    // A number wider than its cell is drawn smaller, never cut: every digit reads back.
+    void textWiderThanItsCellPrintsWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("alignment");
+        const int right = int(Qt::AlignRight | Qt::AlignVCenter);
+        const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("eight digits in 40 points") << "13402839.39" << qreal(40) << right;
+        QTest::newRow("six digits and four decimals in 30 points")
+            << "123456.7890" << qreal(30) << right;
+        QTest::newRow("negative, left-aligned") << "-12345678.90" << qreal(44) << left;
+    }
+    void textWiderThanItsCellPrintsWhole() {
+        QFETCH(QString, text);
+        QFETCH(qreal, width);
+        QFETCH(int, alignment);
+        TextStyle style;
+        style.fontSize = 9;
+        style.alignment = Qt::Alignment(alignment);
+        style.frame = AllSides;
+        PreparedPage page{QSizeF(595, 842), {}};
+        // Neighbours on both sides, as in a table: the text must stay clear of them.
+        page.texts << PreparedText{QRectF(100 - 40, 100, 40, 20), QStringLiteral("左邻"), style}
+                   << PreparedText{QRectF(100, 100, width, 20), text, style}
+                   << PreparedText{QRectF(100 + width, 100, 40, 20), QStringLiteral("右邻"), style};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cells.pdf"));
+        QCOMPARE(writePdf(PreparedReport{{page}}, path), QString());
+        // Read back whole, and drawn within the cell, or it would be cut on paper.
+        const QList<PdfWord> words = pdfWords(path, 1);
+        const auto found = std::find_if(words.begin(), words.end(),
+                                        [&](const PdfWord &word) { return word.text == text; });
+        QVERIFY2(found != words.end(), qPrintable(pdfText(path, 1)));
+        const QRectF cell = page.texts[1].rect;
+        QVERIFY2(found->box.left() >= cell.left() && found->box.right() <= cell.right(),
+                 qPrintable(QStringLiteral("%1..%2 outside %3..%4")
+                                .arg(found->box.left())
+                                .arg(found->box.right())
+                                .arg(cell.left())
+                                .arg(cell.right())));
     }
 };
 

@@ -97,6 +97,10 @@ class ChooserTest : public QObject {
 
         QTest::newRow("end not after start") << "HT100" << 2 << QDate(2024, 1, 20)
                                              << QDate(2024, 1, 20) << common::texts::kDatesReversed;
+        // The dates come first, before the list is looked at.
+        QTest::newRow("end not after start, no contract listed")
+            << "无此客户" << 2 << QDate(2024, 1, 20) << QDate(2024, 1, 10)
+            << common::texts::kDatesReversed;
         QTest::newRow("no contract") << "无此客户" << 0 << QDate() << QDate() << kNoContract;
         QTest::newRow("no movements from the first day to today")
             << "HT200" << 0 << QDate() << QDate() << kNoMovements;
@@ -162,6 +166,68 @@ class ChooserTest : public QObject {
         QCOMPARE(prices, (QList<store::Row>{{"扣件", 0.01}, {"钢管", 0.04}}));
         QCOMPARE(child<QLineEdit>(&chooser, "Edit1")->text(), QString());
         QCOMPARE(child<QTableView>(&chooser, "DBGrid1")->model()->rowCount(), 2);
+    }
+
+    // Whichever way 确定 is pressed, a material without a price keeps the statement shut and
+    // the movements' prices as they were: a click while another box has the focus, its
+    // accelerator while a price is being typed, Enter on the focused button.
+    void noStatementWithoutPrices_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("click") << "click";
+        QTest::newRow("accelerator while typing a price") << "accelerator";
+        QTest::newRow("Enter on the button") << "enter";
+    }
+    void noStatementWithoutPrices() {
+        QFETCH(QString, way);
+        TempStore temp;
+        fill(temp.db());
+        common::ScriptedMessagesGuard messages;
+        common::ScriptedWindowsGuard windows;
+        StatementChooser chooser(temp.db());
+        showActive(&chooser);
+        auto *ok = child<QPushButton>(&chooser, "btn1_add");
+        auto *prices = child<QTableView>(&chooser, "DBGrid2");
+        if (way == "accelerator") {
+            prices->setFocus();
+            const QModelIndex steel = prices->model()->index(0, 1);
+            prices->setCurrentIndex(steel);
+            prices->edit(steel);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(editor);
+            editor->clear();
+            typeInto(editor, "0");
+            QTest::keyClick(&chooser, Qt::Key_Y, Qt::AltModifier);
+        } else {
+            temp.db().exec("UPDATE sp1 SET dj = 0 WHERE namea = '钢管'");
+            if (way == "click") {
+                child<QLineEdit>(&chooser, "Edit1")->setFocus();
+                ok->click();
+            } else {
+                ok->setFocus();
+                QTest::keyClick(ok, Qt::Key_Return);
+            }
+        }
+        QTRY_COMPARE(messages->shown, QStringList{kPriceMissing});
+        QVERIFY(windows->opened.isEmpty());
+        QCOMPARE(temp.db().scalar("SELECT count(*) FROM czb WHERE a4 = 0").toInt(), 0);
+        QCOMPARE(QApplication::focusWidget(), prices);
+    }
+
+    // When the statement window closes, the chooser's statement runs to today again, whatever
+    // the period option.
+    void comesBackToToday() {
+        TempStore temp;
+        fill(temp.db());
+        common::ScriptedWindowsGuard windows;
+        StatementChooser chooser(temp.db());
+        typeInto(child<QLineEdit>(&chooser, "Edit1"), "HT100");
+        option(&chooser, 1)->click();
+        auto *cutOff = child<QDateEdit>(&chooser, "d2");
+        QCOMPARE(cutOff->date(), QDate(2024, 12, 31)); // the contract's last day
+        child<QPushButton>(&chooser, "btn1_add")->click();
+        QCOMPARE(windows->opened, QStringList{"czbcx"});
+        QVERIFY(option(&chooser, 1)->isChecked());
+        QCOMPARE(cutOff->date(), QDate(2024, 1, 31));
     }
 
     // A price of 0 is stored, but leaving the grid says it may not be and comes back to it;

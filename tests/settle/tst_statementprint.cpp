@@ -3,12 +3,14 @@
 
 #include "fixtures/monthendfixture.h"
 #include "fixtures/pdftext.h"
+#include "fixtures/printedcells.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "print/pagepainter.h"
 #include "settle/statementreport.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +60,75 @@ void verifyLines(const QStringList &printed, const QStringList &expected) {
 class StatementPrintTest : public QObject {
     Q_OBJECT
   private slots:
+    // Eight-digit amounts and six-digit quantities with four decimals print whole in every
+    // format, each within its cell: no digit is cut.
+    // Contract HT900, 钢管 at 30 a day printed with 4 decimals: 123456.789 issued on 01-01
+    // (123456 items); 23456.789 returned on 01-11 (23456 items) with 2 stop days; 100000 held.
+    // To 01-31 under method 0: 01-11 charges (10 - 2) days × 123456.789 × 30 = 29629629.36; the
+    // closing row 20 days × 100000 × 30 = 60000000.00; together 89629629.36. A deposit of
+    // 12345678.90: due 89629629.36 - 12345678.90 = 77283950.46.
+    void largeAmountsPrintWhole_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("templatePath");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("lines"); // whole printed lines, where pinned
+        const QStringList common{"29629629.36", "60000000.00", "89629629.36", "100000.0000",
+                                 "123456.7890", "30.0000",     "12345678.90", "77283950.46"};
+        // Format 0 with its item counts and stop days pinned: 日期, 名称, 规格日发生量, 规格结余量,
+        // 日发生量, 结余量, 租用天数, 报停天数, 单价, 租金 (zeros print empty).
+        QTest::newRow("format 0")
+            << 0 << ":/settle/templates/statement_items.json"
+            << common + QStringList{"-23456.7890", "123456.00", "100000.00"}
+            << QStringList{"2024-01-01 钢管 123456.00 123456.00 123456.7890 123456.7890",
+                           "2024-01-11 钢管 -23456.00 100000.00 -23456.7890 100000.0000 10 2 "
+                           "30.0000 29629629.36",
+                           "2024-01-31 钢管 100000.00 100000.0000 20 30.0000 60000000.00",
+                           "小 计 100000.00 100000.0000 89629629.36"};
+        QTest::newRow("format 1") << 1 << ":/settle/templates/statement_running.json"
+                                  << common + QStringList{"23456.7890"} << QStringList{};
+        QTest::newRow("format 2") << 2 << ":/settle/templates/statement_periods.json"
+                                  << common + QStringList{"23456.7890"} << QStringList{};
+    }
+    void largeAmountsPrintWhole() {
+        QFETCH(int, format);
+        QFETCH(QString, templatePath);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, lines);
+        TempStore temp;
+        store::Database &db = temp.db();
+        db.exec("INSERT INTO sp1 (namea, dj, numsb) VALUES ('钢管', 30, 4)");
+        db.exec("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2)"
+                " VALUES ('大华建筑', 'HT900', '否', '2024-01-01', '2024-12-31', '其它', 0)");
+        db.exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10)"
+                " VALUES ('大华建筑', 'HT900', '2024-01-01', '钢管', 123456.789, 123456.789, 0, 30,"
+                " 0, 123456, 0, 0, 0, 0),"
+                " ('大华建筑', 'HT900', '2024-01-11', '钢管', -23456.789, -23456.789, 0, 30, 0,"
+                " -23456, 0, 2, 0, 0)");
+        db.exec("INSERT INTO sp3 (khm, numa, datea, lx, a1)"
+                " VALUES ('大华建筑', 'HT900', '2024-01-01', '银行', 12345678.9)");
+        db.exec("UPDATE srf SET b1 = 0");
+        const auto result = openStatement(db, {"HT900", {}, QDate(2024, 1, 31), false, {}});
+        QVERIFY(std::holds_alternative<OpenedStatement>(result));
+        print::Report report =
+            statementReport(db, std::get<OpenedStatement>(result), PrintFormat(format));
+        const auto pages = report.prepare();
+        QVERIFY(pages);
+        QTemporaryDir dir;
+        const QString path = pdfPath(dir, QStringLiteral("statement_large_%1").arg(format));
+        QCOMPARE(print::writePdf(*pages, path), QString());
+
+        const QString text = pdfText(path);
+        for (const QString &number : numbers)
+            QVERIFY2(
+                text.contains(QRegularExpression(
+                    QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(number)))),
+                qPrintable(number + "\nnot whole in\n" + text));
+        // The deposit and the amount due print in the summary block below the grid.
+        QCOMPARE(numbersOutsideCells(path, 1, templatePath, 0, {"12345678.90", "77283950.46"}),
+                 QStringList());
+        verifyLines(pdfLines(path), lines);
+    }
+
     // Columns of each format. Every material prints its quantities with its own decimals (钢管 2,
     // 扣件 none); format 1 splits issues from returns and runs the rent; format 2 prints start,
     // end and days only on rows that bear rent.

@@ -32,6 +32,7 @@ class TestStatementStore : public QObject {
     void open();
     void refusals_data();
     void refusals();
+    void zeroCataloguePrice();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -67,27 +68,38 @@ void TestStatementStore::cleanup() {
 void TestStatementStore::readOrder_data() {
     QTest::addColumn<bool>("summary");
     QTest::addColumn<QString>("material");
+    QTest::addColumn<QDate>("cutOff");
     QTest::addColumn<QStringList>("expected");
 
+    const QDate end(2024, 12, 31);
     QTest::newRow("statement: issues before returns of the day")
-        << false << QString()
+        << false << QString() << end
         << QStringList{"扣件 01-05 500", "扣件 02-15 -200", "模板 01-25 40",  "钢管 01-05 100",
                        "钢管 01-20 -30", "钢管 02-10 50",   "钢管 02-10 -20", "钢管 03-01 -100"};
     QTest::newRow("summary: entry order within the day")
-        << true << QString()
+        << true << QString() << end
         << QStringList{"扣件 01-05 500", "扣件 02-15 -200", "模板 01-25 40", "钢管 01-05 100",
                        "钢管 01-20 -30", "钢管 02-10 -20",  "钢管 02-10 50", "钢管 03-01 -100"};
-    QTest::newRow("single material") << false << "模板" << QStringList{"模板 01-25 40"};
+    QTest::newRow("single material") << false << "模板" << end << QStringList{"模板 01-25 40"};
+    // The movements of the cut-off date itself are read, none after it.
+    QTest::newRow("up to the cut-off date")
+        << false << QString() << QDate(2024, 2, 10)
+        << QStringList{"扣件 01-05 500", "模板 01-25 40", "钢管 01-05 100",
+                       "钢管 01-20 -30", "钢管 02-10 50", "钢管 02-10 -20"};
+    QTest::newRow("up to the day before a material's first movement")
+        << true << "模板" << QDate(2024, 1, 24) << QStringList{};
 }
 
 void TestStatementStore::readOrder() {
     QFETCH(bool, summary);
     QFETCH(QString, material);
+    QFETCH(QDate, cutOff);
     QFETCH(QStringList, expected);
 
     QStringList actual;
-    for (const Movement &m : readMovements(
-             *m_db, "HT001", summary ? MovementOrder::Summary : MovementOrder::Statement, material))
+    for (const Movement &m :
+         readMovements(*m_db, "HT001", summary ? MovementOrder::Summary : MovementOrder::Statement,
+                       cutOff, material))
         actual
             << QStringLiteral("%1 %2 %3").arg(m.material, m.date.toString("MM-dd")).arg(m.quantity);
     QCOMPARE(actual, expected);
@@ -208,6 +220,17 @@ void TestStatementStore::refusals() {
     QCOMPARE(std::get<QString>(opened), message);
     QCOMPARE(m_db->scalar("SELECT count(*) FROM czb WHERE a4 <> 9").toInt(), 0);
     QCOMPARE(m_db->scalar("SELECT count(*) FROM czbtem").toInt(), 0);
+}
+
+// A material of the contract priced 0 in the catalogue is refused, however the statement is
+// opened: the price refresh would otherwise price its movements at 0.
+void TestStatementStore::zeroCataloguePrice() {
+    m_db->exec("UPDATE sp1 SET dj = 0 WHERE namea = '扣件'");
+    const auto opened = openStatement(*m_db, choice("HT001", {}, QDate(2024, 3, 31)));
+    QVERIFY(std::holds_alternative<QString>(opened));
+    QCOMPARE(std::get<QString>(opened),
+             QStringLiteral("材料单价不能为空,请重新输入！（材料：扣件，单价：“0”）"));
+    QCOMPARE(m_db->scalar("SELECT count(*) FROM czb WHERE a4 <> 9").toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStatementStore)

@@ -253,9 +253,17 @@ class StatementWindowTest : public QObject {
         QCOMPARE(stored(db, "SELECT bz FROM sp2").toString(), QStringLiteral("先付一半"));
         showActive(&window);
 
+        // A refused amount does not stay shown: the box shows what is stored and printed.
         enter(&window, "Edit6", QStringLiteral("-"), "Edit5");
         QCOMPARE(messages->shown, QStringList{"“其它收费金额”中不是有效的数字，请重新输入！"});
         QCOMPARE(stored(db, "SELECT a2 FROM sp2").toDouble(), 0.0);
+        QCOMPARE(child<QLineEdit>(&window, "Edit6")->text(), QStringLiteral("0"));
+        enter(&window, "Edit6", QStringLiteral("80"), "Edit5");
+        enter(&window, "Edit6", QString(26, u'9'), "Edit5");
+        QCOMPARE(messages->shown.value(1),
+                 QStringLiteral("“其它收费金额”中的数字太大，最多只能输入9位整数，请重新输入！"));
+        QCOMPARE(child<QLineEdit>(&window, "Edit6")->text(), QStringLiteral("80"));
+        QCOMPARE(stored(db, "SELECT a2 FROM sp2").toDouble(), 80.0);
 
         // Closing the window keeps what is being typed.
         auto *name = child<QLineEdit>(&window, "Edit5");
@@ -307,9 +315,10 @@ class StatementWindowTest : public QObject {
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("all materials")
             << QString() << QStringList{"合 计 218.40", "100.00 50.00 20.00 10.50 30.00 128.90"};
-        // 130.00 − 89.50
+        // 扣件's rent less all the contract's payments (130.00 − 89.50) is owed by nobody: the
+        // amount due stays empty.
         QTest::newRow("扣件 alone")
-            << "扣件" << QStringList{"合 计 130.00", "100.00 50.00 20.00 10.50 30.00 40.50"};
+            << "扣件" << QStringList{"合 计 130.00", "100.00 50.00 20.00 10.50 30.00"};
     }
     void printsWhatIsShown() {
         QFETCH(QString, material);
@@ -332,6 +341,49 @@ class StatementWindowTest : public QObject {
         const QStringList printed = pdfLines(pdf);
         for (const QString &line : lines)
             QVERIFY2(printed.contains(line), qPrintable(printed.join(u'\n')));
+
+        // The window comes back to the front with every material; the material box says so.
+        QEvent activated(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activated);
+        QCOMPARE(materialsShown(&window), (QStringList{"扣件", "钢管"}));
+        QCOMPARE(child<QComboBox>(&window, "com1")->currentIndex(), -1);
+    }
+
+    // A remark or charge still being typed when 打印 is pressed by its accelerator is stored and
+    // printed, not the one stored before.
+    void typedBoxesPrinted() {
+        TempStore temp;
+        monthend::fill(temp.db());
+        common::ScriptedMessagesGuard messages;
+        common::ScriptedWindowsGuard windows;
+        print::FakePrintersGuard printers;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
+        windows->steps << [&](QDialog &preview) {
+            print::writePdf(static_cast<print::PreviewWindow &>(preview).view()->report(), pdf);
+        };
+        StatementWindow window(temp.db(), monthEnd(temp.db()), nullptr);
+        showActive(&window);
+        auto *charge = child<QLineEdit>(&window, "Edit6");
+        charge->setFocus();
+        charge->selectAll();
+        typeInto(charge, "40");
+        auto *remark = child<QLineEdit>(&window, "Edit8");
+        remark->setFocus();
+        remark->selectAll();
+        typeInto(remark, QStringLiteral("二月再结"));
+        QCOMPARE(QApplication::focusWidget(), remark); // not left: not stored yet
+        QCOMPARE(stored(temp.db(), "SELECT bz FROM sp2").toString(), QStringLiteral("月底结清"));
+        QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(windows->opened, QStringList{"preview1"});
+        QCOMPARE(stored(temp.db(), "SELECT bz FROM sp2").toString(), QStringLiteral("二月再结"));
+        QCOMPARE(stored(temp.db(), "SELECT a2 FROM sp2").toDouble(), 40.0);
+        // 218.40 − 100 − 50 + 20 + 10.50 + 40
+        const QStringList printed = pdfLines(pdf);
+        QVERIFY2(printed.contains("100.00 50.00 20.00 10.50 40.00 138.90"),
+                 qPrintable(printed.join(u'\n')));
+        QVERIFY2(printed.contains(QStringLiteral("备注 二月再结")),
+                 qPrintable(printed.join(u'\n')));
     }
 
     void nothingToPrint() {

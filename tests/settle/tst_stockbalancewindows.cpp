@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "fixtures/controls.h"
+#include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
 #include "fixtures/summaryfixture.h"
 #include "fixtures/tempstore.h"
@@ -38,14 +39,19 @@ QStringList rowsOf(QTableView *view) {
     return rows;
 }
 
-QString printOf(QPushButton *print, const QString &file) {
+// The PDF file of what a print button prints.
+QString pdfOf(QPushButton *print, const QString &file) {
     ScriptedMessagesGuard messages; // no printer installed: the user is told so
     common::ScriptedWindowsGuard windows;
     print::FakePrintersGuard printers; // none installed: straight to the preview
-    QString text;
-    windows->steps << [&](QDialog &preview) { text = printedText(preview, file); };
+    QString pdf;
+    windows->steps << [&](QDialog &preview) { pdf = printedPdf(preview, file); };
     print->click();
-    return text;
+    return pdf;
+}
+
+QString printOf(QPushButton *print, const QString &file) {
+    return pdfText(pdfOf(print, file));
 }
 
 bool has(const QString &text, const QString &pattern) {
@@ -123,18 +129,19 @@ class StockBalanceWindowsTest : public QObject {
         QVERIFY(option(&w, "客户名称")->isChecked());
 
         child<QPushButton>(&w, "btn1_add")->click();
+        // By pinyin: 丙 己 甲 戊 乙; 钢管 扣件 模板.
         QCOMPARE(rowsOf(lines),
-                 (QStringList{"丙公司 模板 10.00  10.00", "乙公司 钢管 10.00  10.00",
-                              "己\"公司 扣件 30.00 50.00 -20.00", "己\"公司 模板 1.00  1.00",
-                              "戊公司 钢管 20.00 5.00 15.00", "甲公司 钢管 100.00 50.00 50.00",
-                              "甲公司 扣件 200.00  200.00"}));
+                 (QStringList{"丙公司 模板 10.00  10.00", "己\"公司 扣件 30.00 50.00 -20.00",
+                              "己\"公司 模板 1.00  1.00", "甲公司 钢管 100.00 50.00 50.00",
+                              "甲公司 扣件 200.00  200.00", "戊公司 钢管 20.00 5.00 15.00",
+                              "乙公司 钢管 10.00  10.00"}));
         QVERIFY(print->isEnabled());
         option(&w, "材料名称")->click();
         QCOMPARE(rowsOf(lines),
-                 (QStringList{"甲公司 扣件 200.00  200.00", "己\"公司 扣件 30.00 50.00 -20.00",
-                              "丙公司 模板 10.00  10.00", "己\"公司 模板 1.00  1.00",
-                              "戊公司 钢管 20.00 5.00 15.00", "甲公司 钢管 100.00 50.00 50.00",
-                              "乙公司 钢管 10.00  10.00"}));
+                 (QStringList{"戊公司 钢管 20.00 5.00 15.00", "甲公司 钢管 100.00 50.00 50.00",
+                              "乙公司 钢管 10.00  10.00", "甲公司 扣件 200.00  200.00",
+                              "己\"公司 扣件 30.00 50.00 -20.00", "丙公司 模板 10.00  10.00",
+                              "己\"公司 模板 1.00  1.00"}));
     }
 
     // A search looks through the settled contracts too, and a count covers what it lists.
@@ -167,7 +174,10 @@ class StockBalanceWindowsTest : public QObject {
         QVERIFY2(has(text, "客户租赁材料结余数量情况表"), qPrintable(text));
         QVERIFY2(has(text, "客户名称\\s+材料名称\\s+发出数量\\s+回收数量\\s+结余数量"),
                  qPrintable(text));
-        QVERIFY2(has(text, "己\"公司\\s+扣件\\s+30\\.0000\\s+50\\.0000\\s+-20\\.0000"),
+        // Each row names its contract beside its customer.
+        QVERIFY2(has(text, "己\"公司\\s+HT06\\s+扣件\\s+30\\.0000\\s+50\\.0000\\s+-20\\.0000"),
+                 qPrintable(text));
+        QVERIFY2(has(text, "甲公司\\s+HT01\\s+钢管\\s+100\\.0000\\s+50\\.0000\\s+50\\.0000"),
                  qPrintable(text));
         QVERIFY2(has(text, "第1页\\s+共1页"), qPrintable(text));
         // 扣件 200 + 30, 0 + 50, 200 - 20; 模板 10 + 1; 钢管 20 + 100 + 10, 5 + 50, 15 + 50 + 10.
@@ -176,6 +186,58 @@ class StockBalanceWindowsTest : public QObject {
                                     "130\\.0000\\s+55\\.0000\\s+75\\.0000"};
         for (const QString &subtotal : subtotals)
             QVERIFY2(has(text, "小 *计\\s+" + subtotal) == byMaterial, qPrintable(text));
+    }
+
+    // Six-digit quantities with four decimals and eight-digit stock print whole, each within its
+    // cell: HT900 and HT901 of 大华建筑 each issued 123456.789 of 钢管 and returned 23456.789,
+    // 100000 held each, 246913.578 issued in all; the opening stock 12345678.9 leaves 12145678.9.
+    void largeAmountsPrintWhole_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("templatePath");
+        QTest::addColumn<QStringList>("numbers");
+        const QStringList rows{"123456.7890", "23456.7890", "100000.0000"};
+        QTest::newRow("balance by customer")
+            << "客户名称"
+            << ":/settle/templates/balance_by_customer.json" << rows;
+        QTest::newRow("balance by material")
+            << "材料名称"
+            << ":/settle/templates/balance_by_material.json"
+            << rows + QStringList{"246913.5780", "46913.5780", "200000.0000"};
+        QTest::newRow("stock") << QString() << ":/settle/templates/stock_list.json"
+                               << QStringList{"12345678.90", "200000.00", "12145678.90"};
+    }
+    void largeAmountsPrintWhole() {
+        QFETCH(QString, list);
+        QFETCH(QString, templatePath);
+        QFETCH(QStringList, numbers);
+        TempStore temp;
+        store::Database &large = temp.db();
+        large.exec("INSERT INTO sp1 (namea, dj, kc, numsb) VALUES ('钢管', 1, 12345678.9, 4)");
+        large.exec("INSERT INTO sp2 (numa, khm, jz, begina, enda) VALUES"
+                   " ('HT900', '大华建筑', '否', '2024-01-01', '2024-12-31'),"
+                   " ('HT901', '大华建筑', '否', '2024-01-01', '2024-12-31')");
+        for (const char *contract : {"HT900", "HT901"})
+            large.exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a4, a6, a8) VALUES"
+                       " ('大华建筑', ?, '2024-01-01', '钢管', 123456.789, 123456.789, 1, 0, 0),"
+                       " ('大华建筑', ?, '2024-01-11', '钢管', -23456.789, -23456.789, 1, 0, 0)",
+                       {contract, contract});
+        QString pdf;
+        if (list.isEmpty()) {
+            StockWindow w(large);
+            pdf = pdfOf(child<QPushButton>(&w, "btn1_print"), "stock_large.pdf");
+        } else {
+            BalanceWindow w(large);
+            child<QPushButton>(&w, "btn1_add")->click();
+            option(&w, list)->click();
+            pdf = pdfOf(child<QPushButton>(&w, "btn1_edit"), "balance_large.pdf");
+        }
+        const QString text = pdfText(pdf);
+        for (const QString &number : numbers)
+            QVERIFY2(
+                has(text,
+                    QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(number))),
+                qPrintable(number + "\nnot whole in\n" + text));
+        QCOMPARE(numbersOutsideCells(pdf, 1, templatePath, 0), QStringList());
     }
 
   private:

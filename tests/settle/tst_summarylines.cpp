@@ -28,6 +28,8 @@ class TestSummaryLines : public QObject {
     void values();
     void linedContracts_data();
     void linedContracts();
+    void onlyMovementOnTheCutOffDate_data();
+    void onlyMovementOnTheCutOffDate();
     void equalsContractAlone_data();
     void equalsContractAlone();
     void catalogueLetterCase();
@@ -86,19 +88,19 @@ void TestSummaryLines::values_data() {
 
     const auto D = SummaryKind::Distribution;
     const auto F = SummaryKind::Fees;
-    const MaterialChoice all; // 钢管: 01-11 charges the 100 held for 10 days at 1: 1000; 02-10 the
-                              // 60 held for 30 days at
-    // 1.5: 2700 (after the cut-off date, still counted); the closing interval 02-10..01-31 runs
-    // back: 0. Its price is the first one shown, 1 (01-01 shows none), not the last, 1.5.
-    // 扣件: closing row 200 × 26 days × 0.5 = 2600. 旧料 (750) is no longer in the catalogue.
-    // Quantities count the return after the cut-off date too: 钢管 100 - 40 - 10 = 50.
-    // Deposits 1000 + 500 + 200 (the 7 under another name belong to someone else); rent paid
-    // 300 + 100. Receivable 6300 - 400 - 1700 + 120 + 45.5 = 4365.5.
-    QTest::newRow("distribution: movements on both sides of the cut-off date, method 0")
+    const MaterialChoice all;
+    // HT01's 钢管 return of 02-10 lies after the cut-off date and counts for nothing. 钢管: 01-11
+    // charges the 100 held for 10 days at 1: 1000; the closing row the 60 held from 01-11 to
+    // 01-31 at 1: 1200. Its price is the first one shown, 1 (01-01 shows none). 扣件: closing row
+    // 200 × 26 days × 0.5 = 2600. 旧料 (750) is no longer in the catalogue. Held: 钢管 100 - 40 =
+    // 60, 扣件 200; daily rent 60 × 1 + 200 × 0.5 = 160. Deposits 1000 + 500 + 200 (the 7 under
+    // another name belong to someone else); rent paid 300 + 100. Receivable 4800 - 400 - 1700 +
+    // 120 + 45.5 = 2865.5.
+    QTest::newRow("distribution: a movement after the cut-off date counts for nothing, method 0")
         << D << 0 << all << "HT01"
         << QVariantMap{{"khm", "甲公司"},
                        {"numa", "HT01"},
-                       {"a1", 50},
+                       {"a1", 60},
                        {"b1", 1},
                        {"a2", 200},
                        {"b2", 0.5},
@@ -108,28 +110,27 @@ void TestSummaryLines::values_data() {
                        {"b4", 0},
                        {"a15", 0},
                        {"b15", 0},
-                       {"a20", 150},
-                       {"a21", 6300},
+                       {"a20", 160},
+                       {"a21", 4800},
                        {"a0", 1700},
                        {"a22", 400},
                        {"tem1", "否"},
                        {"tem2", 120},
                        {"tem3", QVariant()},
                        {"tem4", 45.5},
-                       {"a23", 4365.5}};
-    // 钢管 01-01..01-11: 100 × 11 = 1100; 01-12..02-10: 60 × 30 = 1800; 02-11..01-31: 0.
-    // 扣件 01-05..01-31: 200 × 27 × 0.5 = 2700. Receivable 5600 - 400 - 1700 + 165.5 = 3665.5.
-    QTest::newRow("distribution: movements on both sides of the cut-off date, method 2")
+                       {"a23", 2865.5}};
+    // 钢管 01-01..01-11: 100 × 11 = 1100; 01-12..01-31: 60 × 20 = 1200. 扣件 01-05..01-31:
+    // 200 × 27 × 0.5 = 2700. Receivable 5000 - 400 - 1700 + 165.5 = 3065.5.
+    QTest::newRow("distribution: a movement after the cut-off date counts for nothing, method 2")
         << D << 2 << all << "HT01"
-        << QVariantMap{{"a1", 50},   {"b1", 1},     {"a2", 200},    {"b2", 0.5},
-                       {"a20", 150}, {"a21", 5600}, {"a23", 3665.5}};
+        << QVariantMap{{"a1", 60},   {"b1", 1},     {"a2", 200},    {"b2", 0.5},
+                       {"a20", 160}, {"a21", 5000}, {"a23", 3065.5}};
     // 模板 closing row 10 × 10 days × 2 = 200; deposit 1000: 200 - 1000 = -800.
     QTest::newRow("distribution: negative receivable")
         << D << 0 << all << "HT03"
         << QVariantMap{{"a3", 10},   {"b3", 2},  {"a20", 20},  {"a21", 200},
-                       {"a0", 1000}, {"a22", 0}, {"a23", -800}}; // 扣件 01-20 charges the 30 held
-                                                                 // for 10 days × 0.5 = 150; the -20
-                                                                 // held after bears nothing.
+                       {"a0", 1000}, {"a22", 0}, {"a23", -800}};
+    // 扣件 01-20 charges the 30 held for 10 days × 0.5 = 150; the -20 held after bears nothing.
     // 模板 1 × 1 day × 1.005 = 1.00499999999999989 is 100.5 cents to 15 digits: 1.01.
     // Daily rent -20 × 0.5 + 1 × 1.005 = -8.995.
     QTest::newRow("distribution: returned more than issued; rounding to 15 digits")
@@ -139,29 +140,26 @@ void TestSummaryLines::values_data() {
     // 钢管 01-21 charges 20 × 20 days = 400, the closing row 15 × 10 days = 150; the deposit
     // under the new name is the contract's: 550 - 100 = 450.
     QTest::newRow("distribution: customer renamed on the movements, one line by number")
-        << D << 0 << all << "HT05" << QVariantMap{{"khm", "戊公司"}, {"a1", 15},   {"b1", 1},
-                                                  {"a20", 15},       {"a21", 550}, {"a0", 100},
-                                                  {"a23", 450}}; // Every material counts here, 旧料
-                                                                 // too: 6300 + 10 × 25 days × 3 =
-                                                                 // 7050. Deposits: " 银行 "
+        << D << 0 << all << "HT05"
+        << QVariantMap{{"khm", "戊公司"}, {"a1", 15},  {"b1", 1},   {"a20", 15},
+                       {"a21", 550},      {"a0", 100}, {"a23", 450}};
+    // Every material counts here, 旧料 too: 4800 + 10 × 25 days × 3 = 5550. Deposits: " 银行 "
     // 500 by bank, "现金" 1000 and the empty type 200 in cash.
-    // 7050 + 120 + 45.5 - 500 - 1200 - 300 - 100 = 5115.5.
+    // 5550 + 120 + 45.5 - 500 - 1200 - 300 - 100 = 3615.5.
     QTest::newRow("fees: padded 银行 is bank, an empty type cash")
         << F << 0 << all << "HT01"
-        << QVariantMap{{"khm", "甲公司"},    {"numa", "HT01"},
-                       {"a1", 7050},         {"a2", 120},
-                       {"a3", 45.5},         {"a4", 500},
-                       {"a5", 1200},         {"a6", 300},
-                       {"a7", 100},          {"a8", 5115.5},
-                       {"a9", "否"},         {"tem1", QVariant()},
-                       {"tem2", QVariant()}, {"tem3", QVariant()},
-                       {"tem4", QVariant()}}; // Only 钢管, the first catalogue material: 1000 +
-                                              // 2700; payments and charges of the whole
-    // contract: 3700 + 120 + 45.5 - 500 - 1200 - 300 - 100 = 1765.5.
+        << QVariantMap{{"khm", "甲公司"},    {"numa", "HT01"},     {"a1", 5550},
+                       {"a2", 120},          {"a3", 45.5},         {"a4", 500},
+                       {"a5", 1200},         {"a6", 300},          {"a7", 100},
+                       {"a8", 3615.5},       {"a9", "否"},         {"tem1", QVariant()},
+                       {"tem2", QVariant()}, {"tem3", QVariant()}, {"tem4", QVariant()}};
+    // Only 钢管, the first catalogue material: 1000 + 1200; payments and charges of the whole
+    // contract: 2200 + 120 + 45.5 - 500 - 1200 - 300 - 100 = 265.5.
     QTest::newRow("fees: 分类材料 with no name picked takes the first material")
         << F << 0 << MaterialChoice{true, {}} << "HT01"
-        << QVariantMap{{"a1", 3700}, {"a4", 500}, {"a5", 1200},
-                       {"a6", 300},  {"a7", 100}, {"a8", 1765.5}}; // HT06's 模板 is left out.
+        << QVariantMap{{"a1", 2200}, {"a4", 500}, {"a5", 1200},
+                       {"a6", 300},  {"a7", 100}, {"a8", 265.5}};
+    // HT06's 模板 is left out.
     QTest::newRow("fees: 分类材料 扣件") << F << 0 << MaterialChoice{true, "扣件"} << "HT06"
                                          << QVariantMap{{"a1", 150}, {"a8", 150}};
     QTest::newRow("fees: negative receivable")
@@ -230,6 +228,47 @@ void TestSummaryLines::linedContracts() {
     QCOMPARE(contracts, expected);
 }
 
+void TestSummaryLines::onlyMovementOnTheCutOffDate_data() {
+    QTest::addColumn<SummaryKind>("kind");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QVariantMap>("expected");
+
+    // HT03's only movement, 模板 +10 at 2 on 01-21, is the cut-off date itself: it counts. The
+    // look-back closing row charges 0 days (method 0) or 1 day (method 1); method 2 charges the
+    // day of the issue: 10 × 1 × 2 = 20. Deposit 1000 in cash.
+    const auto D = SummaryKind::Distribution;
+    const auto F = SummaryKind::Fees;
+    QTest::newRow("distribution, method 0")
+        << D << 0 << QVariantMap{{"a3", 10}, {"a20", 20}, {"a21", 0}, {"a23", -1000}};
+    QTest::newRow("distribution, method 1")
+        << D << 1 << QVariantMap{{"a3", 10}, {"a20", 20}, {"a21", 20}, {"a23", -980}};
+    QTest::newRow("distribution, method 2")
+        << D << 2 << QVariantMap{{"a3", 10}, {"a20", 20}, {"a21", 20}, {"a23", -980}};
+    QTest::newRow("fees, method 0")
+        << F << 0 << QVariantMap{{"a1", 0}, {"a5", 1000}, {"a8", -1000}};
+    QTest::newRow("fees, method 1")
+        << F << 1 << QVariantMap{{"a1", 20}, {"a5", 1000}, {"a8", -980}};
+    QTest::newRow("fees, method 2")
+        << F << 2 << QVariantMap{{"a1", 20}, {"a5", 1000}, {"a8", -980}};
+}
+
+// On or before the cut-off date is included: a contract whose only movement is dated on it gets
+// its line.
+void TestSummaryLines::onlyMovementOnTheCutOffDate() {
+    QFETCH(SummaryKind, kind);
+    QFETCH(int, method);
+    QFETCH(QVariantMap, expected);
+
+    const TableLines lines = run(kind, *methodFromCode(method), {}, QDate(2024, 1, 21));
+    const qsizetype at = lineOf(lines, "HT03");
+    QVERIFY(at >= 0);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(qFuzzyCompare(1 + lines.value(at, it.key()).toDouble(), 1 + it.value().toDouble()),
+                 qPrintable(QStringLiteral("%1: %2, expected %3")
+                                .arg(it.key(), lines.value(at, it.key()).toString(),
+                                     it.value().toString())));
+}
+
 void TestSummaryLines::equalsContractAlone_data() {
     QTest::addColumn<bool>("statementStore"); // the statement tests' store instead
     QTest::addColumn<QDate>("cutOff");
@@ -269,9 +308,8 @@ void TestSummaryLines::equalsContractAlone() {
             run(kind, method, MaterialChoice{!material.isEmpty(), material}, cutOff);
         for (const master::Contract &contract : contracts) {
             const QList<Movement> movements =
-                readMovements(*m_db, contract.number, MovementOrder::Summary, material);
-            const bool lined = std::any_of(movements.begin(), movements.end(),
-                                           [&](const Movement &m) { return m.date <= cutOff; });
+                readMovements(*m_db, contract.number, MovementOrder::Summary, cutOff, material);
+            const bool lined = !movements.isEmpty();
             const qsizetype at = lineOf(lines, contract.number);
             QCOMPARE(at >= 0, lined);
             if (!lined)
@@ -335,8 +373,9 @@ void TestSummaryLines::movementOrder() {
             result << QStringLiteral("%1 s%2").arg(m.quantity).arg(m.stopDays);
         return result;
     };
-    QCOMPARE(texts(readMovements(*m_db, "HT03", order)), expected);
-    QCOMPARE(texts(readMovementsOfContracts(*m_db, {"HT01", "HT03"}, order).value("HT03")),
+    const QDate cutOff(2024, 12, 31);
+    QCOMPARE(texts(readMovements(*m_db, "HT03", order, cutOff)), expected);
+    QCOMPARE(texts(readMovementsOfContracts(*m_db, {"HT01", "HT03"}, order, cutOff).value("HT03")),
              expected);
 }
 
@@ -352,10 +391,10 @@ void TestSummaryLines::storedAndPrinted() {
             "khm,numa,a0,b1,b2,b3,b4,b5,b6,b7,b8,b9,b10,b11,b12,b13,b14,b15,a20,a21,a22,a23,tem1,"
             "tem2,tem3,tem4,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,a11,a12,a13,a14,a15"));
     QCOMPARE(csv(distribution).at(1),
-             QString("甲公司,HT01,1700,1,0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,150,6300,"
-                     "400,4365.5,否,120,,45.5,50,200,0,0,0,0,0,0,0,0,0,0,0,0,0"));
+             QString("甲公司,HT01,1700,1,0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,160,4800,"
+                     "400,2865.5,否,120,,45.5,60,200,0,0,0,0,0,0,0,0,0,0,0,0,0"));
     QCOMPARE(csv(fees), (QStringList{"khm,numa,a1,a2,a3,a4,a5,a6,a7,a8,a9,tem1,tem2,tem3,tem4",
-                                     "甲公司,HT01,7050,120,45.5,500,1200,300,100,5115.5,否,,,,",
+                                     "甲公司,HT01,5550,120,45.5,500,1200,300,100,3615.5,否,,,,",
                                      "丙公司,HT03,200,0,0,0,1000,0,0,-800,否,,,,",
                                      "戊公司,HT05,550,0,0,100,0,0,0,450,否,,,,",
                                      "\"己\"\"公司\",HT06,151.01,0,0,0,0,0,0,151.01,否,,,,"}));

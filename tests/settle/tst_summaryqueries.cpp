@@ -112,22 +112,27 @@ void TestSummaryQueries::balance_data() {
 
     // Built per catalogue material (钢管, 扣件, 模板, 方木), within it per listed contract (HT05,
     // HT01, HT02, HT03, HT06); a contract that never issued a material has no row for it.
-    // 钢管: HT05 +20 -5; HT01 +100 -40 -10; HT02 +10. 扣件: HT01 +200; HT06 +30 -50.    // 模板:
-    // HT03 +10; HT06 +1. Nobody rented 方木; 旧料 is not in the catalogue. Sorted by customer name,
-    // code point order: 丙 乙 己 戊 甲.
+    // 钢管: HT05 +20 -5; HT01 +100 -40 -10; HT02 +10. 扣件: HT01 +200; HT06 +30 -50. 模板:
+    // HT03 +10; HT06 +1. Nobody rented 方木; 旧料 is not in the catalogue. Sorted by customer
+    // name as a Chinese reader expects, by pinyin: 丙 bing, 己 ji, 甲 jia, 戊 wu, 乙 yi; the rows
+    // of a customer in the order built.
     QTest::newRow("open contracts by customer")
         << ContractScope::Open << "" << BalanceOrder::Customer
-        << QStringList{"丙公司 模板 10 0 10",  "乙公司 钢管 10 0 10", "己\"公司 扣件 30 50 -20",
-                       "己\"公司 模板 1 0 1",  "戊公司 钢管 20 5 15", "甲公司 钢管 100 50 50",
-                       "甲公司 扣件 200 0 200"};
-    // Sorted by material name: 扣件 模板 钢管; the rows of a material in the order built.
+        << QStringList{"丙公司 模板 10 0 10 HT03",   "己\"公司 扣件 30 50 -20 HT06",
+                       "己\"公司 模板 1 0 1 HT06",   "甲公司 钢管 100 50 50 HT01",
+                       "甲公司 扣件 200 0 200 HT01", "戊公司 钢管 20 5 15 HT05",
+                       "乙公司 钢管 10 0 10 HT02"};
+    // Sorted by material name, by pinyin: 钢管 gang, 扣件 kou, 模板 mo; the rows of a material in
+    // the order built.
     QTest::newRow("open contracts by material")
         << ContractScope::Open << "" << BalanceOrder::Material
-        << QStringList{"甲公司 扣件 200 0 200", "己\"公司 扣件 30 50 -20", "丙公司 模板 10 0 10",
-                       "己\"公司 模板 1 0 1",   "戊公司 钢管 20 5 15",     "甲公司 钢管 100 50 50",
-                       "乙公司 钢管 10 0 10"}; // HT04 only returned 扣件: no row for it.
+        << QStringList{"戊公司 钢管 20 5 15 HT05",     "甲公司 钢管 100 50 50 HT01",
+                       "乙公司 钢管 10 0 10 HT02",     "甲公司 扣件 200 0 200 HT01",
+                       "己\"公司 扣件 30 50 -20 HT06", "丙公司 模板 10 0 10 HT03",
+                       "己\"公司 模板 1 0 1 HT06"}; // HT04 only returned 扣件: no row for it.
     QTest::newRow("a search lists settled contracts too")
-        << ContractScope::All << "丁" << BalanceOrder::Customer << QStringList{"丁公司 钢管 7 0 7"};
+        << ContractScope::All << "丁" << BalanceOrder::Customer
+        << QStringList{"丁公司 钢管 7 0 7 HT04"};
 }
 
 void TestSummaryQueries::balance() {
@@ -136,26 +141,28 @@ void TestSummaryQueries::balance() {
     QFETCH(BalanceOrder, order);
     QFETCH(QStringList, expected);
 
-    runCustomerBalance(*m_db, listContracts(*m_db, scope, search));
-    QCOMPARE(texts(readCustomerBalance(*m_db, order).lines), expected);
+    const TableLines built = runCustomerBalance(*m_db, listContracts(*m_db, scope, search), order);
+    QCOMPARE(texts(built.lines), expected);
+    QCOMPARE(texts(readCustomerBalance(*m_db).lines), expected);
+    // Sorted the other way and back, the rows of a name keep the order they were built in.
+    sortCustomerBalance(*m_db, order == BalanceOrder::Customer ? BalanceOrder::Material
+                                                               : BalanceOrder::Customer);
+    sortCustomerBalance(*m_db, order);
+    QCOMPARE(texts(readCustomerBalance(*m_db).lines), expected);
 }
 
 // The printed list by material has a subtotal per material, over rows that come together.
 void TestSummaryQueries::subtotalsByMaterial() {
-    const TableLines built = runCustomerBalance(*m_db, listContracts(*m_db, ContractScope::Open));
-    QCOMPARE(texts(built.lines),
-             (QStringList{"戊公司 钢管 20 5 15", "甲公司 钢管 100 50 50", "乙公司 钢管 10 0 10",
-                          "甲公司 扣件 200 0 200", "己\"公司 扣件 30 50 -20", "丙公司 模板 10 0 10",
-                          "己\"公司 模板 1 0 1"}));
-
+    runCustomerBalance(*m_db, listContracts(*m_db, ContractScope::Open), BalanceOrder::Customer);
+    sortCustomerBalance(*m_db, BalanceOrder::Material);
     QList<QVariantList> subtotals;
-    for (const QVariantList &row : readCustomerBalance(*m_db, BalanceOrder::Material).lines) {
+    for (const QVariantList &row : readCustomerBalance(*m_db).lines) {
         if (subtotals.isEmpty() || subtotals.last()[0] != row[1])
             subtotals.append({row[1], 0.0, 0.0, 0.0});
         for (int i = 1; i <= 3; ++i)
             subtotals.last()[i] = subtotals.last()[i].toDouble() + row[i + 1].toDouble();
-    } // 扣件 200 + 30, 0 + 50, 200 - 20; 模板 10 + 1; 钢管 20 + 100 + 10, 5 + 50 + 0, 15 + 50 + 10.
-    QCOMPARE(texts(subtotals), (QStringList{"扣件 230 50 180", "模板 11 0 11", "钢管 130 55 75"}));
+    } // 钢管 20 + 100 + 10, 5 + 50 + 0, 15 + 50 + 10; 扣件 200 + 30, 0 + 50, 200 - 20; 模板 10 + 1.
+    QCOMPARE(texts(subtotals), (QStringList{"钢管 130 55 75", "扣件 230 50 180", "模板 11 0 11"}));
 }
 
 void TestSummaryQueries::stock() {

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "fixtures/controls.h"
+#include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
 #include "fixtures/summaryfixture.h"
 #include "fixtures/tempstore.h"
@@ -13,6 +14,7 @@
 #include "print/printers.h"
 #include "settle/summarywindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -76,10 +78,12 @@ struct Screen {
     QPushButton *run = child<QPushButton>(&w, "btn1_add");
 };
 
-// The printed report of the print button: its text as poppler reads it, and its page count.
+// The printed report of the print button: its text as poppler reads it, its page count and the
+// PDF file it was written to (kept in RENTAL_SHOTS when that names a folder).
 struct Printed {
     QString text;
     qsizetype pages = 0;
+    QString pdf;
 };
 
 Printed printOf(Screen &s, const QString &file) {
@@ -89,7 +93,8 @@ Printed printOf(Screen &s, const QString &file) {
     Printed printed;
     windows->steps << [&](QDialog &preview) {
         printed.pages = static_cast<print::PreviewWindow &>(preview).view()->report().pages.size();
-        printed.text = printedText(preview, file);
+        printed.pdf = printedPdf(preview, file);
+        printed.text = pdfText(printed.pdf);
     };
     s.print->click();
     return printed;
@@ -168,7 +173,7 @@ class SummaryWindowTest : public QObject {
         s.lines->setCurrentIndex(s.lines->model()->index(3, 1));
         QCOMPARE(s.customer->text(), QStringLiteral("己\"公司"));
         // HT01's receivable differs: the fee summary counts its rent of 旧料 too.
-        const QStringList receivable{fees ? "5115.50" : "4365.50", "-800.00", "450.00", "151.01"};
+        const QStringList receivable{fees ? "3615.50" : "2865.50", "-800.00", "450.00", "151.01"};
         QCOMPARE(s.column(s.lines, "应收租金"), receivable);
         if (fees) {
             QCOMPARE(s.column(s.lines, "已交押金(银行)"),
@@ -176,10 +181,10 @@ class SummaryWindowTest : public QObject {
             QCOMPARE(s.column(s.lines, "已交押金(现金)"),
                      (QStringList{"1200.00", "1000.00", "", ""}));
         } else {
-            QCOMPARE(s.column(s.lines, "钢管"), (QStringList{"50.00", "", "15.00", ""}));
+            QCOMPARE(s.column(s.lines, "钢管"), (QStringList{"60.00", "", "15.00", ""}));
             QCOMPARE(s.column(s.lines, "扣件"), (QStringList{"200.00", "", "", "-20.00"}));
             QCOMPARE(s.column(s.lines, "累计租金"),
-                     (QStringList{"6300.00", "200.00", "550.00", "151.01"}));
+                     (QStringList{"4800.00", "200.00", "550.00", "151.01"}));
         }
     }
 
@@ -190,6 +195,9 @@ class SummaryWindowTest : public QObject {
         QFETCH(bool, fees);
         Screen s(db(), kindOf(fees));
         s.run->click();
+        QVERIFY(s.print->isEnabled());
+        s.date->setFocus();
+        QTest::keyClick(s.date, Qt::Key_Return); // moves on; the date stays as it was
         QVERIFY(s.print->isEnabled());
         typeInto(s.search, "HT0");
         QVERIFY(!s.print->isEnabled());
@@ -257,9 +265,9 @@ class SummaryWindowTest : public QObject {
         QTest::addColumn<int>("picked"); // index in box1, -1 for none
         QTest::addColumn<QStringList>("contracts");
         QTest::addColumn<QStringList>("rent");
-        // 钢管: HT01 1000 + 2700 (worked out in tst_summarylines), HT05 400 + 150.
+        // 钢管: HT01 1000 + 1200 (worked out in tst_summarylines), HT05 400 + 150.
         QTest::newRow("none picked: 钢管")
-            << -1 << QStringList{"HT01", "HT05"} << QStringList{"3700.00", "550.00"};
+            << -1 << QStringList{"HT01", "HT05"} << QStringList{"2200.00", "550.00"};
         // 模板: HT03 10 × 10 days × 2; HT06 1 × 1 day × 1.005, rounded from 15 digits.
         QTest::newRow("模板") << 2 << QStringList{"HT03", "HT06"} << QStringList{"200.00", "1.01"};
     }
@@ -295,6 +303,8 @@ class SummaryWindowTest : public QObject {
         QFETCH(QStringList, added);
         QFETCH(int, pages);
         addMaterials(db(), added);
+        // HT06's 模板 at 1.5 rather than 1.005: a daily-rent total that needs no rounding.
+        db().exec("UPDATE czb SET a4 = 1.5 WHERE numa = 'HT06' AND namea = '模板'");
         Screen s(db(), SummaryWindowKind::distribution());
         s.run->click();
         const Printed printed =
@@ -308,14 +318,17 @@ class SummaryWindowTest : public QObject {
                      "单 *位 *名 *称\\s+维修费\\s+赔偿费\\s+钢管\\s+扣件\\s+模板\\s+方木\\s+"
                      "顶托\\s+底座\\s+日租金\\s+累计租金\\s+预收押金\\s+已收租金\\s+应收租金"),
                  qPrintable(text));
-        // HT01: 钢管 50 and 扣件 200 held, the other materials empty; 50 × 1 + 200 × 0.5 a day.
-        QVERIFY2(has(text, "甲公司\\s+\\(否\\)\\s+120\\.00\\s+45\\.50\\s+50\\.00\\s+200\\.00\\s+"
-                           "150\\.00\\s+6300\\.00\\s+1700\\.00\\s+400\\.00\\s+4365\\.50"),
+        // Each line names its contract. HT01: 钢管 60 and 扣件 200 held, the other materials
+        // empty; 60 × 1 + 200 × 0.5 a day.
+        QVERIFY2(has(text, "甲公司\\s+HT01\\s*\\(否\\)\\s+120\\.00\\s+45\\.50\\s+60\\.00\\s+"
+                           "200\\.00\\s+160\\.00\\s+4800\\.00\\s+1700\\.00\\s+400\\.00\\s+"
+                           "2865\\.50"),
                  qPrintable(text));
-        // 钢管 50 + 15, 扣件 200 - 20, 模板 10 + 1; rent 6300 + 200 + 550 + 151.01; deposits
-        // 1700 + 1000 + 100; receivable 4365.5 - 800 + 450 + 151.01.
-        QVERIFY2(has(text, "合 *计\\s+120\\.00\\s+45\\.50\\s+65\\.00\\s+180\\.00\\s+11\\.00\\s+"
-                           "\\d+\\.\\d\\d\\s+7201\\.01\\s+2800\\.00\\s+400\\.00\\s+4166\\.51"),
+        // 钢管 60 + 15, 扣件 200 - 20, 模板 10 + 1; a day 160 + 20 + 15 + (-20 × 0.5 + 1.5);
+        // rent 4800 + 200 + 550 + 151.50 (扣件 150 and 模板 1 day × 1.5); deposits 1700 + 1000
+        // + 100; receivable 2865.5 - 800 + 450 + 151.5.
+        QVERIFY2(has(text, "合 *计\\s+120\\.00\\s+45\\.50\\s+75\\.00\\s+180\\.00\\s+11\\.00\\s+"
+                           "186\\.50\\s+5701\\.50\\s+2800\\.00\\s+400\\.00\\s+2667\\.00"),
                  qPrintable(text));
         QVERIFY2(has(text, QStringLiteral("第1页\\s+共%1页").arg(pages)), qPrintable(text));
         if (pages == 1) {
@@ -326,7 +339,12 @@ class SummaryWindowTest : public QObject {
         // The eighth to fifteenth headings are empty: 跳板 stands right before 日租金.
         QVERIFY2(has(text, "单位名称\\(是否结账\\)\\s+维修费\\s+赔偿费\\s+跳板\\s+日租金"),
                  qPrintable(text));
-        QVERIFY2(has(text, "甲公司\\(否\\)\\s+120\\.00\\s+45\\.50\\s+150\\.00\\s+6300\\.00"),
+        QVERIFY2(has(text, "甲公司\\s+HT01\\(否\\)\\s+120\\.00\\s+45\\.50\\s+160\\.00\\s+"
+                           "4800\\.00\\s+1700\\.00\\s+400\\.00\\s+2865\\.50"),
+                 qPrintable(text));
+        // The continuation's totals: the same sums as the first page's, 跳板 held by nobody.
+        QVERIFY2(has(text, "合 *计\\s+120\\.00\\s+45\\.50\\s+186\\.50\\s+5701\\.50\\s+"
+                           "2800\\.00\\s+400\\.00\\s+2667\\.00"),
                  qPrintable(text));
         QVERIFY2(has(text, "第2页\\s+共2页"), qPrintable(text));
     }
@@ -336,8 +354,6 @@ class SummaryWindowTest : public QObject {
     void feePrint() {
         Screen s(db(), SummaryWindowKind::fees());
         s.run->click();
-        // Changed after the run: the heading still says what the lines were computed for.
-        s.materialMode("分类材料")->click();
         const Printed printed = printOf(s, QStringLiteral("fees.pdf"));
         const QString &text = printed.text;
         QCOMPARE(printed.pages, 1);
@@ -347,19 +363,118 @@ class SummaryWindowTest : public QObject {
         QVERIFY2(has(text, "已交押金\\s+已交租金"), qPrintable(text));
         QVERIFY2(has(text, "银行\\s+现金\\s+合计\\s+银行\\s+现金\\s+合计"), qPrintable(text));
         // HT01: deposits 500 + 1200, rent paid 300 + 100.
-        QVERIFY2(has(text, "甲公司\\s+\\(否\\)\\s+HT01\\s+7050\\.00\\s+120\\.00\\s+45\\.50\\s+"
+        QVERIFY2(has(text, "甲公司\\s+\\(否\\)\\s+HT01\\s+5550\\.00\\s+120\\.00\\s+45\\.50\\s+"
                            "500\\.00\\s+1200\\.00\\s+1700\\.00\\s+300\\.00\\s+100\\.00\\s+"
-                           "400\\.00\\s+5115\\.50"),
+                           "400\\.00\\s+3615\\.50"),
                  qPrintable(text));
         QVERIFY2(has(text, "丙公司\\s+\\(否\\)\\s+HT03\\s+200\\.00\\s+1000\\.00\\s+1000\\.00\\s+"
                            "-800\\.00"),
                  qPrintable(text));
-        // Rent 7050 + 200 + 550 + 151.01; deposits by bank 500 + 100, in cash 1200 + 1000;
-        // receivable 5115.5 - 800 + 450 + 151.01.
-        QVERIFY2(has(text, "合 *计\\s+7951\\.01\\s+120\\.00\\s+45\\.50\\s+600\\.00\\s+2200\\.00\\s+"
-                           "2800\\.00\\s+300\\.00\\s+100\\.00\\s+400\\.00\\s+4916\\.51"),
+        // Rent 5550 + 200 + 550 + 151.01; deposits by bank 500 + 100, in cash 1200 + 1000;
+        // receivable 3615.5 - 800 + 450 + 151.01.
+        QVERIFY2(has(text, "合 *计\\s+6451\\.01\\s+120\\.00\\s+45\\.50\\s+600\\.00\\s+2200\\.00\\s+"
+                           "2800\\.00\\s+300\\.00\\s+100\\.00\\s+400\\.00\\s+3416\\.51"),
                  qPrintable(text));
         QVERIFY2(has(text, "第1页\\s+共1页"), qPrintable(text));
+    }
+
+    // The printed heading follows the controls as they stand when 打印 is pressed, also when
+    // the material choice changed after the run.
+    void feeHeadingFollowsTheControls() {
+        Screen s(db(), SummaryWindowKind::fees());
+        s.run->click();
+        s.materialMode("分类材料")->click();
+        QVERIFY(s.print->isEnabled());
+        QVERIFY2(has(printOf(s, QStringLiteral("fees_heading.pdf")).text,
+                     "结帐类型:未结帐,钢管\\s+截止日期:2024年1月31日"),
+                 "none picked: the first material");
+        child<QComboBox>(&s.w, "box1")->setCurrentIndex(2);
+        QVERIFY2(has(printOf(s, QStringLiteral("fees_heading.pdf")).text,
+                     "结帐类型:未结帐,模板\\s+截止日期:2024年1月31日"),
+                 "模板 picked");
+    }
+
+    // Whenever the window becomes active again (after the preview, a message), it runs its
+    // activation anew: today's date and all open contracts, the search text kept.
+    void activationRunsAgain_data() { kinds_data(); }
+    void activationRunsAgain() {
+        QFETCH(bool, fees);
+        Screen s(db(), kindOf(fees));
+        s.run->click();
+        typeInto(s.search, "HT01");
+        QCOMPARE(s.contracts->model()->rowCount(), 1);
+        s.date->setDate(QDate(2024, 1, 15));
+        db().exec("UPDATE srf SET b9 = 30, b10 = 40");
+        QEvent activated(QEvent::WindowActivate);
+        QApplication::sendEvent(&s.w, &activated);
+        QCOMPARE(s.date->date(), QDate(2024, 1, 31));
+        QCOMPARE(s.column(s.contracts, "合同号"),
+                 (QStringList{"HT05", "HT01", "HT02", "HT03", "HT06"}));
+        QCOMPARE(s.search->text(), QStringLiteral("HT01"));
+        QCOMPARE(s.rowHeight->value(), fees ? 40 : 30);
+    }
+
+    // Eight-digit amounts, a negative one among them, and six-digit quantities print whole on
+    // both pages of the distribution summary and on the fee summary: no digit is cut by its
+    // cell. Seven materials at 2 a day, so that the seventh prints on the continuation page.
+    //   HT900 大华建筑: 123456.78 of the first and of the seventh material issued on 01-01, held
+    //     30 days to 01-31: 30 × 123456.78 × 2 = 7407406.80 each, 14814813.60 in all, a day
+    //     493827.12; deposit 12345678.90 by bank, rent paid 1000000.00 by bank, repairs
+    //     12345678.90, compensation 23456789.01; receivable 14814813.60 - 1000000 - 12345678.90
+    //     + 12345678.90 + 23456789.01 = 37271602.61.
+    //   HT901 小华: 1 of the first material issued on 01-31, no rent yet, 2 a day; deposit
+    //     12345678.90: receivable -12345678.90.
+    // Totals: the first material 123457.78, a day 493829.12, deposits 24691357.80,
+    // receivable 24925923.71.
+    void largeAmountsPrintWhole_data() {
+        QTest::addColumn<bool>("fees");
+        QTest::addColumn<QStringList>("numbers");
+        const QStringList both{"14814813.60",  "12345678.90", "23456789.01", "37271602.61",
+                               "-12345678.90", "24691357.80", "24925923.71", "1000000.00"};
+        QTest::newRow("distribution, both pages")
+            << false << both + QStringList{"123456.78", "123457.78", "493827.12", "493829.12"};
+        QTest::newRow("fees") << true << both;
+    }
+    void largeAmountsPrintWhole() {
+        QFETCH(bool, fees);
+        QFETCH(QStringList, numbers);
+        TempStore temp;
+        store::Database &large = temp.db();
+        for (int i = 1; i <= 7; ++i)
+            large.exec("INSERT INTO sp1 (namea, dj, kc, numsb) VALUES (?, 2, 0, 4)",
+                       {QStringLiteral("材料%1").arg(i)});
+        large.exec("INSERT INTO sp2 (numa, khm, jz, begina, enda) VALUES"
+                   " ('HT900', '大华建筑', '否', '2024-01-01', '2024-12-31'),"
+                   " ('HT901', '小华', '否', '2024-01-01', '2024-12-31')");
+        large.exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a4, a6, a8) VALUES"
+                   " ('大华建筑', 'HT900', '2024-01-01', '材料1', 123456.78, 123456.78, 2, 0, 0),"
+                   " ('大华建筑', 'HT900', '2024-01-01', '材料7', 123456.78, 123456.78, 2, 0, 0),"
+                   " ('小华', 'HT901', '2024-01-31', '材料1', 1, 1, 2, 0, 0)");
+        large.exec("INSERT INTO sp3 (khm, numa, datea, lx, a1) VALUES"
+                   " ('大华建筑', 'HT900', '2024-01-01', '银行', 12345678.9),"
+                   " ('小华', 'HT901', '2024-01-01', '银行', 12345678.9)");
+        large.exec("INSERT INTO sp4 (khm, numa, datea, lx, a1)"
+                   " VALUES ('大华建筑', 'HT900', '2024-01-15', '银行', 1000000)");
+        large.exec("INSERT INTO czb1 (khm, numa, namea, a1, a2, a3, a4)"
+                   " VALUES ('大华建筑', 'HT900', '材料1', '修理', 1, 12345678.9, 12345678.9)");
+        large.exec("INSERT INTO czb2 (khm, numa, namea, a1, a2, a3, a4)"
+                   " VALUES ('大华建筑', 'HT900', '材料7', '赔偿费', 1, 23456789.01, 23456789.01)");
+        large.exec("UPDATE srf SET b1 = 0");
+
+        Screen s(large, kindOf(fees));
+        s.run->click();
+        const Printed printed =
+            printOf(s, fees ? QStringLiteral("fees_large.pdf") : "distribution_large.pdf");
+        QCOMPARE(printed.pages, fees ? 1 : 2);
+        for (const QString &number : numbers)
+            QVERIFY2(
+                has(printed.text,
+                    QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(number))),
+                qPrintable(number + "\nnot whole in\n" + printed.text));
+        for (int page = 1; page <= printed.pages; ++page)
+            QCOMPARE(numbersOutsideCells(printed.pdf, int(page), kindOf(fees).templatePath,
+                                         int(page - 1)),
+                     QStringList());
     }
 
     // A stored amount that is no number stops the run with the store's words; the lines of the

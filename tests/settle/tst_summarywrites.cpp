@@ -47,7 +47,7 @@ void write(store::Database &db, Writer writer) {
                         {}});
         return;
     case Writer::Balance:
-        runCustomerBalance(db, open);
+        runCustomerBalance(db, open, BalanceOrder::Material); // 模板's rows come last
         return;
     case Writer::Stock:
         runStockStatistics(db);

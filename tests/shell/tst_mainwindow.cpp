@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -279,6 +280,40 @@ class MainWindowTest : public QObject {
             trigger(hub, item);
         QCOMPARE(captions, (QStringList{"数据汇总(租赁材料分布表)", "数据汇总(租赁费用结算表)",
                                         "客户租赁材料结余数据查询", "租赁材料库存数据查询"}));
+    }
+
+    // Every grid of the windows the menu opens offers copy and export: the actions are there
+    // and the context menu shows them.
+    void everyGridCopiesAndExports_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("grids");
+        const QList<std::pair<const char *, int>> rows = {
+            {"N7", 1},  {"N21", 1}, {"N11", 1}, {"N23", 1}, {"N32", 1}, {"N61", 2},
+            {"N71", 2}, {"N14", 2}, {"N24", 2}, {"N33", 2}, {"N42", 2}, {"N41", 1}};
+        for (const auto &[item, grids] : rows)
+            QTest::newRow(item) << item << grids;
+    }
+    void everyGridCopiesAndExports() {
+        QFETCH(QString, item);
+        QFETCH(int, grids);
+        TempStore temp;
+        addContract(temp);
+        ScriptedMessagesGuard messages;
+        ScriptedWindowsGuard windows;
+        QList<QTableView *> found;
+        QStringList missing;
+        windows->steps << [&](QDialog &w) {
+            found = w.findChildren<QTableView *>();
+            for (const QTableView *grid : std::as_const(found))
+                for (const char *action : {"gridCopy", "gridExportExcel", "gridExportCsv"})
+                    if (!grid->findChild<QAction *>(action) ||
+                        grid->contextMenuPolicy() != Qt::ActionsContextMenu)
+                        missing << grid->objectName() + u' ' + QLatin1String(action);
+        };
+        shell::MainWindow hub(temp.db());
+        trigger(hub, item);
+        QCOMPARE(found.size(), grids);
+        QCOMPARE(missing, QStringList());
     }
 
     // An item no window is registered for yet.

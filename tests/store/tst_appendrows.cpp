@@ -12,7 +12,7 @@ class AppendRowsTest : public QObject {
   private slots:
     void rowsComeBackInOrder_data() {
         QTest::addColumn<int>("count");
-        for (int count : {0, 1, 63, 64, 65, 128, 200})
+        for (int count : {0, 1, 63, 64, 65, 127, 128, 200})
             QTest::newRow(qPrintable(QString::number(count))) << count;
     }
 

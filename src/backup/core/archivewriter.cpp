@@ -6,15 +6,20 @@
 #include "backup/core/ziperror.h"
 #include "common/core/version.h"
 
+#include <QDir>
 #include <QFile>
 #include <zip.h>
 
 namespace backup {
 namespace {
 
+QString failure(const QString &path, int code) {
+    return QStringLiteral("无法写入备份文件 %1：%2")
+        .arg(QDir::toNativeSeparators(path), zipErrorText(code));
+}
+
 [[noreturn]] void failWith(zip_t *archive, const QString &path) {
-    const QString reason = QStringLiteral("无法写入压缩文件 %1: %2")
-                               .arg(path, QString::fromUtf8(zip_strerror(archive)));
+    const QString reason = failure(path, zip_error_code_zip(zip_get_error(archive)));
     zip_discard(archive);
     throw Failure(reason);
 }
@@ -50,12 +55,16 @@ void writeArchive(const QString &path, const QList<ArchiveEntry> &entries) {
     zip_t *archive =
         zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
-        throw Failure(QStringLiteral("无法创建压缩文件 %1: %2").arg(path, zipErrorText(error)));
+        throw Failure(failure(path, error));
     for (const ArchiveEntry &entry : entries)
         addEntry(archive, entry, path);
     // The files are read and compressed only now.
     if (zip_close(archive) < 0)
         failWith(archive, path);
+    // The archive holds the accounts' passwords, as the store does.
+    if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw Failure(
+            QStringLiteral("无法设置备份文件 %1 的权限").arg(QDir::toNativeSeparators(path)));
     appendArchiveComment(path, kArchiveComment);
 }
 

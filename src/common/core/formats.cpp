@@ -1,5 +1,7 @@
 #include "common/core/formats.h"
 
+#include "common/core/texts.h"
+
 #include <QStringList>
 #include <cmath>
 
@@ -41,6 +43,11 @@ QString render(double magnitude, const Section &section) {
     return section.prefix + digits;
 }
 
+// The magnitude as the picture's positive section rounds it.
+double roundedMagnitude(double number, const Section &positive) {
+    return QString::number(std::fabs(number), 'f', positive.decimals).toDouble();
+}
+
 } // namespace
 
 QString formatNumber(const QVariant &value, const QString &picture) {
@@ -49,7 +56,7 @@ QString formatNumber(const QVariant &value, const QString &picture) {
     const double number = value.toDouble();
     const QStringList sections = picture.split(QLatin1Char(';'));
     const Section positive = parseSection(sections.value(0));
-    const double rounded = QString::number(std::fabs(number), 'f', positive.decimals).toDouble();
+    const double rounded = roundedMagnitude(number, positive);
     if (rounded == 0.0)
         return sections.size() >= 3 ? render(0.0, parseSection(sections[2]))
                                     : render(0.0, positive);
@@ -59,6 +66,12 @@ QString formatNumber(const QVariant &value, const QString &picture) {
         return QLatin1Char('-') + render(std::fabs(number), positive);
     }
     return render(number, positive);
+}
+
+double shownNumber(double value, const QString &picture) {
+    const double rounded =
+        roundedMagnitude(value, parseSection(picture.section(QLatin1Char(';'), 0, 0)));
+    return rounded == 0.0 ? 0.0 : std::copysign(rounded, value);
 }
 
 QString formatDate(const QDate &date) {
@@ -87,6 +100,19 @@ std::optional<double> readNumber(const QString &text) {
     if (!valid || !std::isfinite(number))
         return std::nullopt;
     return number;
+}
+
+bool showsEmpty(double value, const QString &picture) {
+    return formatNumber(value, picture).isEmpty();
+}
+
+EnteredNumber readEntry(const QString &text, const QString &caption) {
+    const std::optional<double> number = readNumber(text);
+    if (!number)
+        return {0, texts::notANumber(caption)};
+    if (std::fabs(*number) >= kEntryLimit)
+        return {0, texts::numberTooLarge(caption)};
+    return {*number, {}};
 }
 
 } // namespace common

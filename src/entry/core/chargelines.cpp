@@ -1,7 +1,6 @@
 #include "entry/core/chargelines.h"
 
 #include "common/core/formats.h"
-#include "common/core/texts.h"
 #include "store/database.h"
 
 namespace entry {
@@ -9,18 +8,18 @@ namespace entry {
 ChargeCheck ChargeLines::check(const ChargeEntry &entry) {
     if (entry.reason.trimmed().isEmpty())
         return {std::nullopt, QStringLiteral("没有输入维修原因，无法保存！"), ChargeBox::Reason};
-    const std::optional<double> quantity = common::readNumber(entry.quantity);
-    if (!quantity)
-        return {std::nullopt, common::texts::notANumber(QStringLiteral("数量")),
-                ChargeBox::Quantity};
-    if (*quantity == 0.0)
+    const common::EnteredNumber quantity =
+        common::readEntry(entry.quantity, QStringLiteral("数量"));
+    if (!quantity.ok())
+        return {std::nullopt, quantity.refusal, ChargeBox::Quantity};
+    if (common::showsEmpty(quantity.value, QLatin1String(common::format::kQuantity4)))
         return {std::nullopt, QStringLiteral("没有输入数量数据，无法保存！"), ChargeBox::Quantity};
-    const std::optional<double> price = common::readNumber(entry.price);
-    if (!price)
-        return {std::nullopt, common::texts::notANumber(QStringLiteral("单价")), ChargeBox::Price};
-    if (*price == 0.0)
+    const common::EnteredNumber price = common::readEntry(entry.price, QStringLiteral("单价"));
+    if (!price.ok())
+        return {std::nullopt, price.refusal, ChargeBox::Price};
+    if (common::showsEmpty(price.value, QLatin1String(common::format::kMoney)))
         return {std::nullopt, QStringLiteral("没有输入单价数据，无法保存！"), ChargeBox::Price};
-    return {ChargeLine{entry.material, entry.reason, *quantity, *price}, {}, {}};
+    return {ChargeLine{entry.material, entry.reason, quantity.value, price.value}, {}, {}};
 }
 
 std::optional<double> ChargeLines::amountOf(const QString &quantity, const QString &price) {

@@ -47,8 +47,9 @@ class ChargeLines {
   public:
     ChargeLines(store::Database &db, const ChargeKind &kind) : m_db(db), m_kind(kind) {}
 
-    // Reason, quantity and price are required; a quantity or price of 0 reads as missing
-    // (the boxes show a zero as empty), and text that is no number is refused too.
+    // Reason, quantity and price are required; a quantity or price that shows as an empty box
+    // (0, or too small for the decimals shown) reads as missing; text that is no number and a
+    // number larger than a box takes are refused too.
     static ChargeCheck check(const ChargeEntry &entry);
     // The amount the boxes come to; none while either holds no number.
     static std::optional<double> amountOf(const QString &quantity, const QString &price);

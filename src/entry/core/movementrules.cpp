@@ -15,7 +15,7 @@ const QString kTwoStopDayRows = QStringLiteral("同一天内不应该有2笔以�
 // Quantity and price are required; what their display format shows as an empty box (0, or a
 // value that rounds to 0) counts as missing.
 bool showsEmpty(double value) {
-    return common::formatNumber(value, QString::fromLatin1(common::format::kQuantity4)).isEmpty();
+    return common::showsEmpty(value, QString::fromLatin1(common::format::kQuantity4));
 }
 
 MovementSave refuse(const QString &message, MovementBox box) {

@@ -1,5 +1,6 @@
 #include "entry/core/movementview.h"
 
+#include "common/core/nameorder.h"
 #include "store/database.h"
 
 #include <QHash>
@@ -12,8 +13,19 @@ MovementSelection movementsOf(const QString &contract, const QString &material) 
     return {QStringLiteral("numa=? AND namea=?"), {contract, material}, {}};
 }
 
-MovementSelection allMovementsOf(const QString &contract) {
-    return {QStringLiteral("numa=?"), {contract}, QStringLiteral("namea, datea, rowid")};
+MovementSelection allMovementsOf(const QString &contract, QStringList materials) {
+    std::sort(materials.begin(), materials.end(), common::nameOrder());
+    MovementSelection selection{QStringLiteral("numa=?"), {contract}, {}};
+    QString rank = QStringLiteral("CASE namea");
+    for (qsizetype i = 0; i < materials.size(); ++i) {
+        rank += QStringLiteral(" WHEN ? THEN %1").arg(i);
+        selection.binds << materials[i];
+    }
+    selection.orderBy =
+        materials.isEmpty()
+            ? QStringLiteral("namea, datea, rowid")
+            : rank + QStringLiteral(" ELSE %1 END, namea, datea, rowid").arg(materials.size());
+    return selection;
 }
 
 QList<double> runningBalances(const QList<BalanceLine> &lines) {
@@ -29,6 +41,19 @@ QList<double> runningBalances(const QList<BalanceLine> &lines) {
     for (const int line : order)
         balances[line] = held[lines[line].material] += lines[line].quantity;
     return balances;
+}
+
+double heldNow(const QList<BalanceLine> &lines, const QString &material) {
+    double held = 0;
+    for (const BalanceLine &line : lines)
+        if (line.material == material)
+            held += line.quantity;
+    return held;
+}
+
+QString heldNowText(const QString &material, double held) {
+    // Fifteen significant digits hide the binary noise of summed decimal quantities.
+    return QStringLiteral("%1现结余量:%2").arg(material, QString::number(held, 'g', 15));
 }
 
 QString boxText(double value) {

@@ -23,8 +23,10 @@ struct MovementSelection {
 
 // One material of a contract, in the order its rows were entered.
 MovementSelection movementsOf(const QString &contract, const QString &material);
-// Every material of a contract, by material and date: the read-only overview.
-MovementSelection allMovementsOf(const QString &contract);
+// Every material of a contract, by material and date: the read-only overview. The materials
+// come in the order a Chinese reader expects (common::nameOrder), those of `materials` (the
+// catalogue) first.
+MovementSelection allMovementsOf(const QString &contract, QStringList materials);
 
 // A listed movement, as far as the balance needs it.
 struct BalanceLine {
@@ -35,8 +37,14 @@ struct BalanceLine {
 
 // For each line, in the order given, the quantity of its material the customer holds after
 // it: the movements of that material summed in date order, rows of one date in the order
-// given.
+// given. The grid lists rows as they were entered, so a line's balance is that of its date, not
+// the last line's the current one.
 QList<double> runningBalances(const QList<BalanceLine> &lines);
+
+// The quantity of a material the customer holds now: all its lines summed.
+double heldNow(const QList<BalanceLine> &lines, const QString &material);
+// The line that says so beside the grid: 钢管现结余量:60.
+QString heldNowText(const QString &material, double held);
 
 // A stored number as an entry box shows it: exactly, so that saving an edit never rounds a
 // value the user did not touch; a zero shows as an empty box, as in the grid.

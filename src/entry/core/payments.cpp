@@ -2,7 +2,6 @@
 
 #include "common/core/clock.h"
 #include "common/core/formats.h"
-#include "common/core/texts.h"
 #include "master/core/contracts.h"
 #include "store/database.h"
 
@@ -13,12 +12,12 @@ PaymentEntry Payments::proposed() {
 }
 
 PaymentCheck Payments::check(const PaymentEntry &entry) const {
-    const std::optional<double> amount = common::readNumber(entry.amount);
-    if (!amount)
-        return {std::nullopt, common::texts::notANumber(m_kind.amountCaption)};
-    if (*amount == 0.0)
+    const common::EnteredNumber amount = common::readEntry(entry.amount, m_kind.amountCaption);
+    if (!amount.ok())
+        return {std::nullopt, amount.refusal};
+    if (common::showsEmpty(amount.value, QLatin1String(common::format::kMoney)))
         return {std::nullopt, QStringLiteral("没有输入金额，无法保存！")};
-    return {Payment{entry.date, entry.type, *amount}, {}};
+    return {Payment{entry.date, entry.type, amount.value}, {}};
 }
 
 Selection Payments::contracts(const QString &search) const {

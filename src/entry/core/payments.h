@@ -43,8 +43,9 @@ class Payments {
 
     // A new payment is made today, in cash.
     static PaymentEntry proposed();
-    // The amount is required and may be negative; 0 reads as missing (the box shows a zero as
-    // empty), and text that is no number is refused too.
+    // The amount is required and may be negative; an amount that shows as an empty box (0, or
+    // less than a cent) reads as missing; text that is no number and a number larger than a box
+    // takes are refused too.
     PaymentCheck check(const PaymentEntry &entry) const;
 
     // The contracts the screen lists, settled ones too: those whose customer or number contains

@@ -21,8 +21,9 @@ struct Options {
 };
 
 // The statement of a contract: per material (in the order the movements come), one row per
-// movement and, under the look-back methods, a closing row. Every movement counts, also one after
-// the cut-off date; the cut-off date only ends each material's last interval.
+// movement and, under the look-back methods, a closing row. Every movement given counts; the
+// cut-off date ends each material's last interval. The statements and summaries give only the
+// movements up to the cut-off date (readMovements).
 QList<StatementRow> computeStatement(const QList<Movement> &movements, const Options &options);
 
 } // namespace settle

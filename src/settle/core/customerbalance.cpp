@@ -1,17 +1,40 @@
 #include "settle/core/customerbalance.h"
 
+#include "common/core/nameorder.h"
+
 #include "settle/core/boundlist.h"
 #include "settle/core/catalogue.h"
 #include "store/database.h"
 #include "store/storedvalues.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace settle {
 namespace {
 
-const QStringList kBalanceColumns = {"khm", "namea", "a1", "a2", "a3"};
+// numa holds the contract, which the printed list names beside its customer; a10 the row's place
+// in the order built, which orders the rows a sort leaves tied.
+const QStringList kBalanceColumns = {"khm", "namea", "a1", "a2", "a3", "numa"};
+const QString kBuilt = QStringLiteral("a10");
+
+// The rows by customer or material name as a Chinese reader orders names (by pinyin), rows of
+// one name in the order built.
+void sortRows(QList<QVariantList> &rows, BalanceOrder order) {
+    const int name = order == BalanceOrder::Customer ? 0 : 1;
+    const int built = int(kBalanceColumns.size());
+    const QCollator collator = common::nameOrder();
+    std::stable_sort(rows.begin(), rows.end(), [&](const QVariantList &a, const QVariantList &b) {
+        const int byName = collator.compare(a[name].toString(), b[name].toString());
+        return byName != 0 ? byName < 0 : a[built].toInt() < b[built].toInt();
+    });
+}
+
+void writeSorted(store::Database &db, QList<QVariantList> rows, BalanceOrder order) {
+    sortRows(rows, order);
+    replaceRows(db, {QStringLiteral("czbtem"), kBalanceColumns + QStringList{kBuilt}, rows});
+}
 
 struct Flow {
     double issued = 0;
@@ -45,31 +68,34 @@ QHash<QPair<QString, QString>, Flow> flows(store::Database &db,
 
 } // namespace
 
-TableLines runCustomerBalance(store::Database &db, const QList<master::Contract> &contracts) {
+TableLines runCustomerBalance(store::Database &db, const QList<master::Contract> &contracts,
+                              BalanceOrder order) {
     const QHash<QPair<QString, QString>, Flow> byContractAndMaterial = flows(db, contracts);
-    TableLines balance{QStringLiteral("czbtem"), kBalanceColumns, {}};
+    QList<QVariantList> rows;
     for (const QString &material : catalogueNames(db)) {
         for (const master::Contract &contract : contracts) {
             const Flow flow = byContractAndMaterial.value({contract.number, material});
             if (flow.issues == 0)
                 continue; // a contract never issued the material has no row, returns or not
-            balance.lines.append({contract.customer, material, flow.issued, std::abs(flow.returned),
-                                  flow.issued + flow.returned});
+            rows.append({contract.customer, material, flow.issued, std::abs(flow.returned),
+                         flow.issued + flow.returned, contract.number, int(rows.size())});
         }
     }
-    replaceRows(db, balance);
-    return balance;
+    writeSorted(db, rows, order);
+    return readCustomerBalance(db);
 }
 
-QString balanceOrderBy(BalanceOrder order) {
-    return order == BalanceOrder::Customer ? QStringLiteral("khm, rowid")
-                                           : QStringLiteral("namea, rowid");
+void sortCustomerBalance(store::Database &db, BalanceOrder order) {
+    writeSorted(db,
+                db.rows(QStringLiteral("SELECT %1, %2 FROM czbtem ORDER BY rowid")
+                            .arg(kBalanceColumns.join(QStringLiteral(", ")), kBuilt)),
+                order);
 }
 
-TableLines readCustomerBalance(store::Database &db, BalanceOrder order) {
+TableLines readCustomerBalance(store::Database &db) {
     TableLines balance{QStringLiteral("czbtem"), kBalanceColumns, {}};
-    balance.lines = db.rows(QStringLiteral("SELECT khm, namea, a1, a2, a3 FROM czbtem ORDER BY ") +
-                            balanceOrderBy(order));
+    balance.lines = db.rows(QStringLiteral("SELECT %1 FROM czbtem ORDER BY rowid")
+                                .arg(kBalanceColumns.join(QStringLiteral(", "))));
     return balance;
 }
 

@@ -20,6 +20,14 @@ struct StoredMovement {
 // The columns a stored movement is made of, in the order storedMovementAt reads them.
 const QString kMovementColumns = QStringLiteral("rowid, khm, namea, datea, a1, a4, a6, a8");
 
+// The movements dated up to the cut-off date (bound). A date the store should not hold is read
+// too, whatever it says, so that the read refuses it rather than leave the movement out.
+QString upToCutOff() {
+    static const QString condition =
+        QStringLiteral("(datea <= ? OR %1)").arg(store::badDateCondition(QStringLiteral("datea")));
+    return condition;
+}
+
 // Names repeat row after row: a name read again shares the text made the first time.
 class NameCache {
   public:
@@ -43,8 +51,8 @@ struct NameCaches {
 
 // The one place where a stored row becomes a Movement, whichever read it comes from; `first` is
 // the column of the rowid. A value the store should not hold (text in a number column, an
-// impossible date, no quantity) stops the read with a sentence that names it: read as 0 or as
-// another day, it would change the rent without a word.
+// impossible date, no quantity, stop days below 0) stops the read with a sentence that names it:
+// read as 0 or as another day, it would change the rent without a word.
 StoredMovement storedMovementAt(const store::Database &db, const store::StoredRow &row, int first,
                                 const QString &contract, NameCaches &names) {
     StoredMovement stored{
@@ -66,9 +74,16 @@ StoredMovement storedMovementAt(const store::Database &db, const store::StoredRo
                    {"a4", &movement.price},
                    {"a6", &movement.items},
                    {"a8", &movement.stopDays}};
+    // No quantity, or stop days below 0, would change the rent as much as a text would.
+    static const store::NumberRule rules[] = {
+        store::numberRule(QStringLiteral("czb"), QStringLiteral("a1")),
+        store::numberRule(QStringLiteral("czb"), QStringLiteral("a4")),
+        store::numberRule(QStringLiteral("czb"), QStringLiteral("a6")),
+        store::numberRule(QStringLiteral("czb"), QStringLiteral("a8"))};
     for (int i = 0; i < 4; ++i) {
         const int at = first + 4 + i;
-        if (!row.number(at, numbers[i].number) || (i == 0 && row.isNull(at)))
+        if (!row.number(at, numbers[i].number) ||
+            !rules[i].accepts(row.isNull(at), *numbers[i].number))
             refuse(numbers[i].column, at, store::ValueKind::Number);
     }
     return stored;
@@ -123,9 +138,10 @@ QList<Movement> inOrder(QList<StoredMovement> stored, MovementOrder order) {
 } // namespace
 
 QList<Movement> readMovements(store::Database &db, const QString &contract, MovementOrder order,
-                              const QString &material) {
-    QString sql = QStringLiteral("SELECT %1 FROM czb WHERE numa = ?").arg(kMovementColumns);
-    QVariantList binds{contract};
+                              const QDate &cutOff, const QString &material) {
+    QString sql = QStringLiteral("SELECT %1 FROM czb WHERE numa = ? AND %2")
+                      .arg(kMovementColumns, upToCutOff());
+    QVariantList binds{contract, store::dateValue(cutOff)};
     if (!material.isEmpty()) {
         sql += QStringLiteral(" AND namea = ?");
         binds << material;
@@ -138,17 +154,18 @@ QList<Movement> readMovements(store::Database &db, const QString &contract, Move
     return inOrder(std::move(stored), order);
 }
 
-QHash<QString, QList<Movement>>
-readMovementsOfContracts(store::Database &db, const QStringList &contracts, MovementOrder order) {
+QHash<QString, QList<Movement>> readMovementsOfContracts(store::Database &db,
+                                                         const QStringList &contracts,
+                                                         MovementOrder order, const QDate &cutOff) {
     QHash<QString, QList<StoredMovement>> stored;
     // A contract's movements mostly come one after another: one look-up per run of them.
     QList<StoredMovement> *current = nullptr;
     QString currentContract;
     NameCache contractNames;
     NameCaches names;
-    db.readRows(QStringLiteral("SELECT numa, %1 FROM czb WHERE numa %2")
-                    .arg(kMovementColumns, kInBoundList),
-                {boundList(contracts)}, [&](const store::StoredRow &row) {
+    db.readRows(QStringLiteral("SELECT numa, %1 FROM czb WHERE numa %2 AND %3")
+                    .arg(kMovementColumns, kInBoundList, upToCutOff()),
+                {boundList(contracts), store::dateValue(cutOff)}, [&](const store::StoredRow &row) {
                     const QString &contract = contractNames(row.utf8(0));
                     if (!current || contract != currentContract) {
                         currentContract = contract;

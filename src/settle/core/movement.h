@@ -28,14 +28,18 @@ struct Movement {
 // summaries do not. Ties keep insertion order.
 enum class MovementOrder { Statement, Summary };
 
-// Every movement of a contract (of one material only, when `material` is given), whatever its
-// customer name or date, in one read.
+// Every movement of a contract dated on or before the cut-off date (of one material only, when
+// `material` is given), whatever its customer name, in one read. A statement or summary to a
+// date charges nothing that happened after it: a movement entered ahead of time waits for the
+// statement that reaches its date.
 QList<Movement> readMovements(store::Database &db, const QString &contract, MovementOrder order,
-                              const QString &material = {});
+                              const QDate &cutOff, const QString &material = {});
 
-// Every movement of each of these contracts in one read, by contract number; each contract's
-// movements come as readMovements gives them. A contract without movements has no entry.
-QHash<QString, QList<Movement>>
-readMovementsOfContracts(store::Database &db, const QStringList &contracts, MovementOrder order);
+// The movements of each of these contracts up to the cut-off date in one read, by contract
+// number; each contract's movements come as readMovements gives them. A contract without such
+// movements has no entry.
+QHash<QString, QList<Movement>> readMovementsOfContracts(store::Database &db,
+                                                         const QStringList &contracts,
+                                                         MovementOrder order, const QDate &cutOff);
 
 } // namespace settle

@@ -2,6 +2,7 @@
 
 #include "common/core/texts.h"
 #include "store/database.h"
+#include "store/storecheck.h"
 #include "store/storedvalues.h"
 
 namespace settle {
@@ -12,6 +13,15 @@ namespace {
 // price refresh prices.
 bool ofCustomer(const Movement &movement, const master::Contract &contract) {
     return movement.customer == contract.customer;
+}
+
+// Whether the contract has a movement dated after the date: one a read up to that date leaves
+// out. The contract's index answers it without reading a row.
+bool hasMovementsAfter(store::Database &db, const master::Contract &contract, const QDate &date) {
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM czb WHERE numa = ? AND datea > ?)"),
+                {contract.number, store::dateValue(date)})
+        .toBool();
 }
 
 } // namespace
@@ -32,22 +42,25 @@ Charges contractCharges(store::Database &db, const master::Contract &contract) {
 
 std::optional<QString> statementRefusal(const QList<Movement> &movements,
                                         const master::Contract &contract, const QDate &start,
-                                        const QDate &cutOff, bool dateRange) {
+                                        const QDate &cutOff, bool dateRange,
+                                        bool movementsAfterCutOff) {
     if (!(cutOff > start))
         return common::texts::kDatesReversed;
+    // The movements of the chosen period: a date range carries in what came before its start.
     int counted = 0;
     QDate first;
     for (const Movement &movement : movements) {
-        if (!ofCustomer(movement, contract))
+        if (!ofCustomer(movement, contract) || movement.date > cutOff ||
+            (!dateRange && movement.date < start))
             continue;
         if (!first.isValid() || movement.date < first)
             first = movement.date;
-        if (dateRange || (movement.date >= start && movement.date <= cutOff))
-            ++counted;
+        ++counted;
     }
-    if (counted == 0)
+    // A date range asks for movements at all; all of them later than it ends, it has none.
+    if (counted == 0 && !(dateRange && movementsAfterCutOff))
         return kNoMovements;
-    if (!(cutOff > first))
+    if (counted == 0 || !(cutOff > first))
         return kNoMovementsInRange;
     return std::nullopt;
 }
@@ -70,7 +83,7 @@ std::variant<QString, CataloguePrices> cataloguePrices(store::Database &db,
             continue;
         double price = 0;
         const QVariant stored = row[1];
-        if (stored.isNull() || !store::readStoredNumber(stored, &price) || price < 0)
+        if (stored.isNull() || !store::readStoredNumber(stored, &price) || price <= 0)
             return QStringLiteral("%1（材料：%2，单价：%3）")
                 .arg(kEmptyPrice, name,
                      stored.isNull() ? QStringLiteral("空") : u'“' + stored.toString() + u'”');
@@ -92,6 +105,11 @@ void refreshPrices(store::Database &db, const master::Contract &contract) {
 
 std::variant<QString, OpenedStatement> openStatement(store::Database &db,
                                                      const StatementChoice &choice) {
+    // The chooser's order: the dates it shows before the contract it lists.
+    if (choice.start.isValid() && !(choice.cutOff > choice.start))
+        return common::texts::kDatesReversed;
+    // A number shared by two contracts would mix their movements into one statement.
+    store::requireRule(db, store::Rule::UniqueContracts);
     const std::optional<master::Contract> contract = master::findOpenContract(db, choice.contract);
     if (!contract)
         return kNoContract;
@@ -103,9 +121,11 @@ std::variant<QString, OpenedStatement> openStatement(store::Database &db,
     request.dateRange = choice.dateRange;
 
     // Read once: the checks, the prices and the run all use these movements.
-    QList<Movement> movements = readMovements(db, contract->number, MovementOrder::Statement);
+    QList<Movement> movements =
+        readMovements(db, contract->number, MovementOrder::Statement, request.cutOff);
+    const bool later = hasMovementsAfter(db, *contract, request.cutOff);
     if (const auto refusal = statementRefusal(movements, *contract, request.start, request.cutOff,
-                                              request.dateRange))
+                                              request.dateRange, later))
         return *refusal;
     const auto prices = cataloguePrices(db, movements);
     if (const QString *refusal = std::get_if<QString>(&prices))
@@ -128,8 +148,10 @@ std::variant<QString, OpenedStatement> openStatement(store::Database &db,
             repriced = true;
         }
     }
-    // The movements in hand show whether any stored price differs from the catalogue's.
-    if (repriced)
+    // The movements in hand show whether any stored price up to the cut-off date differs from
+    // the catalogue's; movements entered beyond it are priced too, as the refresh prices every
+    // movement of the contract.
+    if (repriced || later)
         refreshPrices(db, *contract);
     StatementResult result = storeStatement(db, request, movements);
     transaction.commit();

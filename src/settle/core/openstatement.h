@@ -30,16 +30,18 @@ struct Charges {
 Charges contractCharges(store::Database &db, const master::Contract &contract);
 
 // The message with which the chooser refuses to open the statement, or nothing when it opens it;
-// it counts the contract's movements under its customer name. A date-range statement needs
-// movements before the cut-off date; any other statement needs them between the start and
-// cut-off dates, and one before the cut-off date.
+// it counts the contract's movements under its customer name within the chosen period: up to
+// the cut-off date for a date range (which carries in the balance from before its start), from
+// the start to the cut-off date otherwise. It needs one, and one before the cut-off date; a date
+// range whose contract has only movements after it (`movementsAfterCutOff`) has none in range.
 std::optional<QString> statementRefusal(const QList<Movement> &movements,
                                         const master::Contract &contract, const QDate &start,
-                                        const QDate &cutOff, bool dateRange);
+                                        const QDate &cutOff, bool dateRange,
+                                        bool movementsAfterCutOff);
 
 // The catalogue price of every material the movements use, or the empty-price message naming a
-// material whose price is empty, not a number or negative: copied into the movements, it would
-// price them at 0.
+// material whose price is empty, 0, not a number or negative: copied into the movements, it
+// would price them at 0.
 using CataloguePrices = QHash<QString, double>;
 std::variant<QString, CataloguePrices> cataloguePrices(store::Database &db,
                                                        const QList<Movement> &movements);

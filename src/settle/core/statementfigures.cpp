@@ -47,6 +47,9 @@ double amountDue(double totalRent, const Charges &charges, double extraCharge) {
 PrintedFigures printedFigures(store::Database &db, const OpenedStatement &statement) {
     const ContractExtras extras = printedExtras(db, statement.contract);
     const Charges &charges = statement.charges;
+    // What the customer owes is a figure of the whole contract: the rent of one material set
+    // against all the contract's payments would be no amount anybody owes.
+    const bool wholeContract = statement.request.material.isEmpty();
     const double due = amountDue(totalRent(statement.result.rows), charges, extras.chargeAmount);
     return {periodText(statement.request.start, statement.request.cutOff),
             moneyText(charges.deposits),
@@ -55,7 +58,7 @@ PrintedFigures printedFigures(store::Database &db, const OpenedStatement &statem
             moneyText(charges.compensation),
             extras.chargeName,
             moneyText(extras.chargeAmount),
-            moneyText(due),
+            wholeContract ? moneyText(due) : QString(),
             extras.remark};
 }
 

@@ -41,7 +41,8 @@ struct PrintedFigures {
 };
 
 // The figures of an opened statement, with the contract's extras as printing stores them
-// (printedExtras). The amount due counts the rent of the rows the statement shows.
+// (printedExtras). The amount due counts the rent of the rows the statement shows; a statement
+// of one material prints none.
 PrintedFigures printedFigures(store::Database &db, const OpenedStatement &statement);
 
 } // namespace settle

@@ -8,9 +8,9 @@
 namespace settle {
 
 StatementResult runStatement(store::Database &db, const StatementRequest &request) {
-    return storeStatement(
-        db, request,
-        readMovements(db, request.contract, MovementOrder::Statement, request.material));
+    return storeStatement(db, request,
+                          readMovements(db, request.contract, MovementOrder::Statement,
+                                        request.cutOff, request.material));
 }
 
 StatementResult storeStatement(store::Database &db, const StatementRequest &request,

@@ -30,10 +30,10 @@ struct StatementResult {
     QList<StatementRow> rows;                    // that table's rows, in order
 };
 
-// Reads the contract's movements once, computes its statement and stores it in czbtem (and a
-// date-range statement in czbtem1) in one transaction.
+// Reads the contract's movements up to the cut-off date once, computes its statement and stores
+// it in czbtem (and a date-range statement in czbtem1) in one transaction.
 StatementResult runStatement(store::Database &db, const StatementRequest &request);
-// The same from movements already read, in statement order.
+// The same from movements already read so, in statement order.
 StatementResult storeStatement(store::Database &db, const StatementRequest &request,
                                const QList<Movement> &movements);
 

@@ -4,6 +4,7 @@
 #include "settle/core/computation.h"
 #include "settle/core/summarylines.h"
 #include "store/schema.h"
+#include "store/storecheck.h"
 
 #include <algorithm>
 
@@ -23,11 +24,6 @@ QList<Movement> ofMaterial(const QList<Movement> &movements, const QString &mate
     std::copy_if(movements.begin(), movements.end(), std::back_inserter(chosen),
                  [&](const Movement &m) { return m.material == material; });
     return chosen;
-}
-
-bool anyUpTo(const QList<Movement> &movements, const QDate &cutOff) {
-    return std::any_of(movements.begin(), movements.end(),
-                       [&](const Movement &m) { return m.date <= cutOff; });
 }
 
 // The names a contract's payments and charges may carry. A customer rename reaches the
@@ -66,13 +62,18 @@ QString pickedMaterial(const MaterialChoice &choice, const QStringList &catalogu
 
 std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &request,
                                      const Progress &progress) {
+    // A number shared by two contracts would put both contracts' figures on each of their lines;
+    // materials beyond the fifteenth have no column.
+    store::requireRule(db, store::Rule::UniqueContracts);
+    if (request.kind == SummaryKind::Distribution)
+        store::requireRule(db, store::Rule::MaterialLimit);
     const SummaryDescription &description = summaryDescription(request.kind);
     const QStringList catalogue = catalogueNames(db);
     QStringList numbers;
     for (const master::Contract &contract : request.contracts)
         numbers << contract.number;
     const QHash<QString, QList<Movement>> movements =
-        readMovementsOfContracts(db, numbers, MovementOrder::Summary);
+        readMovementsOfContracts(db, numbers, MovementOrder::Summary, request.cutOff);
     const QHash<QString, ContractTotals> totals =
         readContractTotals(db, customerNames(request.contracts, movements));
     const std::optional<QString> material =
@@ -93,7 +94,7 @@ std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &
         const master::Contract &contract = request.contracts[i];
         const QList<Movement> all = movements.value(contract.number);
         const QList<Movement> own = material ? ofMaterial(all, *material) : all;
-        if (anyUpTo(own, request.cutOff)) {
+        if (!own.isEmpty()) {
             options.closingCustomer = contract.customer;
             const QList<StatementRow> rows = computeStatement(own, options);
             const ContractTotals contractTotals = totals.value(contract.number);

@@ -42,8 +42,9 @@ using Progress = std::function<bool(int done, int total)>;
 
 // Runs a summary over the listed contracts: a contract with a movement on or before the cut-off
 // date (of the chosen material, when the rent is limited to one) gets one line, computed alone
-// with the summary variant of the settlement computation over all its movements. Reads the
-// movements once for all contracts and replaces the summary table's rows in one transaction.
+// with the summary variant of the settlement computation over its movements up to that date.
+// Reads the movements once for all contracts and replaces the summary table's rows in one
+// transaction.
 // Returns the lines in the order the summary shows them (settled flag, then contract number),
 // which is also the order they are written in; or nothing when `progress` abandoned the run, which
 // leaves the table as it was.

@@ -1,0 +1,68 @@
+#include "export/core/cells.h"
+
+#include "common/core/formats.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace exporting {
+namespace {
+
+bool isDatePicture(const QString &picture) {
+    return picture == QLatin1String(common::format::kDate);
+}
+
+Cell textCell(const QVariant &value) {
+    const QString text = value.toString();
+    return text.isEmpty() ? Cell{} : Cell{text};
+}
+
+Cell numberCell(double number) {
+    return std::isfinite(number) ? Cell{number} : Cell{};
+}
+
+} // namespace
+
+Cell toCell(const QVariant &value, const QString &picture) {
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (isDatePicture(picture)) {
+        const QDate date =
+            value.typeId() == QMetaType::QDate
+                ? value.toDate()
+                : QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        return date.isValid() ? Cell{date} : textCell(value);
+    }
+    if (!picture.isEmpty()) {
+        bool isNumber = false;
+        const double number = value.toDouble(&isNumber);
+        return isNumber ? numberCell(number) : textCell(value);
+    }
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return numberCell(value.toDouble());
+    case QMetaType::QDate:
+        return value.toDate().isValid() ? Cell{value.toDate()} : Cell{};
+    default:
+        return textCell(value);
+    }
+}
+
+QString shownText(const Cell &cell, const QString &picture) {
+    if (const auto *text = std::get_if<QString>(&cell))
+        return *text;
+    if (const auto *date = std::get_if<QDate>(&cell))
+        return common::formatDate(*date);
+    if (const auto *number = std::get_if<double>(&cell))
+        return picture.isEmpty() || isDatePicture(picture)
+                   ? QString::number(*number, 'f', QLocale::FloatingPointShortest)
+                   : common::formatNumber(*number, picture);
+    return {};
+}
+
+} // namespace exporting

@@ -1,0 +1,11 @@
+#include "shell/core/grids.h"
+
+namespace shell {
+
+QList<common::GridColumn> accountGrid() {
+    return {{"namea", QStringLiteral("姓名"), {}},
+            {"popedoma", QStringLiteral("权限"), {}},
+            {"passa", QStringLiteral("密码"), {}}};
+}
+
+} // namespace shell
