@@ -62,8 +62,10 @@ QString programHelp() {
         "用法 / usage: rental [--data-dir 目录] [命令 [参数和选项]]\n"
         "不带命令时启动窗口程序 / without a command the windows start.\n\n"
         "选项 / options:\n"
-        "  --data-dir 目录   数据文件夹，默认为程序所在的文件夹 / the data folder, by default "
-        "the program's own\n"
+        "  --data-dir 目录   数据文件夹，默认为程序所在的文件夹（其中已有数据时）或\n"
+        "                    ~/.local/share/rental / the data folder, by default the program's\n"
+        "                    own when it holds a store, otherwise ~/.local/share/rental\n"
+        "  --version         显示版本 / show the version\n"
         "  -h, --help        显示本帮助 / show this help\n\n"
         "命令 / commands (rental 命令 --help 显示命令的帮助 / shows a command's help):\n");
     for (const auto &command : allCommands())

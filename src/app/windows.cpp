@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <memory>
 
 namespace app {
@@ -34,8 +35,14 @@ void bringForward(QWidget *window) {
 } // namespace
 
 int runWindows(int argc, char **argv, const QString &dataDir) {
+    // The desktop matches the windows to the menu entry, and shows its icon on them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cn.lanyue.rental"));
     QApplication app(argc, argv);
     common::setUpApplication(app);
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/rental-%1.png").arg(size));
+    app.setWindowIcon(icon);
     common::InputMethods::install(std::make_unique<shell::platform::IbusInputMethods>());
 
     if (!QFileInfo(dataDir).isDir()) {

@@ -13,10 +13,17 @@
 
 namespace {
 
-std::unique_ptr<QProcess> start(const QString &dataDir) {
+std::unique_ptr<QProcess>
+start(const QStringList &arguments,
+      const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     auto process = std::make_unique<QProcess>();
-    process->start(programPath(), {"--data-dir", dataDir});
+    process->setProcessEnvironment(environment);
+    process->start(programPath(), arguments);
     return process;
+}
+
+std::unique_ptr<QProcess> start(const QString &dataDir) {
+    return start({"--data-dir", dataDir});
 }
 
 // Whether the process ends within the time, with exit status 0.
@@ -49,6 +56,25 @@ class SingleCopyTest : public QObject {
         first->kill();
         first->waitForFinished();
         QFile::remove(link);
+    }
+
+    // Without --data-dir the folder is the user's own, and the rule holds there: a second start,
+    // with or without naming that folder, leaves.
+    void secondStartOnTheUsersFolder() {
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.remove("XDG_DATA_HOME");
+        const QString folder = home.filePath(".local/share/rental");
+        auto first = start({}, environment);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(folder).filePath("rental.db")), 10000);
+        auto second = start({}, environment);
+        QVERIFY(leaves(*second, 10000));
+        auto named = start(folder);
+        QVERIFY(leaves(*named, 10000));
+        QCOMPARE(first->state(), QProcess::Running);
+        first->kill();
+        first->waitForFinished();
     }
 
     void twoStartsAtOnce() {

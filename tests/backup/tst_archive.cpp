@@ -128,6 +128,10 @@ class ArchiveTest : public QObject {
         QCOMPARE(details.count("file security status:                           encrypted"), 4);
         QCOMPARE(details.count("compression method:                             deflated"), 4);
         QCOMPARE(details.count("compression sub-type (deflation):               normal"), 4);
+        // Each entry names the program's version; the archive's own comment stays as it is.
+        const QByteArray writer = "file comment begins ----------------------------\nrental " +
+                                  qgetenv("RENTAL_VERSION") + '\n';
+        QCOMPARE(details.count(writer), 4);
 
         // zipinfo -z prints the comment as stored, on the line after the archive's name.
         const QByteArray comment = runTool("zipinfo", {"-z", archive}).output.split('\n').value(1);

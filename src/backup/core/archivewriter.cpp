@@ -4,6 +4,7 @@
 #include "backup/core/archiveformat.h"
 #include "backup/core/failure.h"
 #include "backup/core/ziperror.h"
+#include "common/core/version.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,9 +37,14 @@ void addEntry(zip_t *archive, const ArchiveEntry &entry, const QString &path) {
         zip_source_free(source);
         failWith(archive, path);
     }
+    // The archive's own comment is fixed by the format; each entry names the version that wrote
+    // it, for whoever restores it later.
+    const QByteArray writer = QByteArrayLiteral("rental ") + common::kProgramVersion;
     if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) < 0 ||
         zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
-                                kArchivePassword) < 0)
+                                kArchivePassword) < 0 ||
+        zip_file_set_comment(archive, zip_uint64_t(index), writer.constData(),
+                             zip_uint16_t(writer.size()), 0) < 0)
         failWith(archive, path);
 }
 

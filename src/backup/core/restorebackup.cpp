@@ -8,6 +8,9 @@
 #include "backup/core/texts.h"
 #include "common/core/session.h"
 #include "common/core/texts.h"
+#include "import/core/importtables.h"
+#include "import/core/refusal.h"
+#include "import/core/tablewrite.h"
 #include "store/database.h"
 #include "store/datafolder.h"
 #include "store/storecheck.h"
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 
 namespace backup {
@@ -59,13 +63,26 @@ struct Extracted {
     QStringList files;
     std::optional<QString> pictures;
     QString note;
+    // The archive holds the table files of an earlier installation instead of a store: its
+    // records are imported into a new store, and its files are no data of this program.
+    bool tables = false;
 };
+
+bool holdsTableFiles(const QStringList &files) {
+    return std::any_of(files.cbegin(), files.cend(), [](const QString &file) {
+        return file.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
+    });
+}
 
 Extracted extract(const Staging &staging, const QString &archivePath, bool withPictures) {
     Extracted result{extractArchive(archivePath, staging.archive()), std::nullopt, {}};
-    if (!result.files.contains(kStoreName))
-        throw Failure(QStringLiteral("备份文件 %1 中没有数据库 %2，它不是本程序写的备份文件。")
-                          .arg(native(archivePath), kStoreName));
+    if (!result.files.contains(kStoreName)) {
+        if (!holdsTableFiles(result.files))
+            throw Failure(QStringLiteral("备份文件 %1 中没有数据库 %2，它不是本程序写的备份文件。")
+                              .arg(native(archivePath), kStoreName));
+        result.tables = true;
+        result.files.clear();
+    }
     if (withPictures) {
         const QString beside = pictureFolderBeside(archivePath);
         if (isPictureFolder(beside)) {
@@ -103,6 +120,24 @@ void prepareExtractedStore(const QString &folder, const QString &archivePath) {
     }
 }
 
+// The records of an archive of table files, imported into a new store made where an archive's store
+// is extracted, which then takes the data folder's store's place as an archive's store does.
+// Returns the import's summary for the user.
+QString importTables(const Staging &staging) {
+    const importer::ImportResult imported = [&] {
+        store::Database made(staging.archive());
+        return importer::importTables(staging.archive(), made);
+    }();
+    if (!imported.ok)
+        throw Failure(imported.message);
+    return importer::summaryLines(imported.summary).join(u'\n');
+}
+
+// The note shown beside "done": what the import brought, what became of the pictures.
+QString joined(const QString &first, const QString &second) {
+    return first.isEmpty() || second.isEmpty() ? first + second : first + u'\n' + second;
+}
+
 // Puts the pictures and the archive's other files in place.
 void placeFiles(FileSwap &swap, const Extracted &extracted, const Staging &staging,
                 const QString &dataDir) {
@@ -120,6 +155,16 @@ void restore(store::Database &db, const QString &archivePath, bool withPictures,
         throw Failure(QStringLiteral("还有没写完的数据，不能恢复：请先保存或取消正在编辑的数据。"));
     const Staging staging(db.dataDir());
     const Extracted extracted = extract(staging, archivePath, withPictures);
+    QString imported;
+    if (extracted.tables) {
+        // Records are imported into a store that holds none, as the import command does.
+        try {
+            importer::requireNoRecords(db);
+        } catch (const importer::Refusal &refusal) {
+            throw Failure(QStringLiteral("无法导入：%1。").arg(refusal.message()));
+        }
+        imported = importTables(staging);
+    }
     prepareExtractedStore(staging.archive(), archivePath);
     FileSwap swap(db.dataDir(), staging.path());
     placeFiles(swap, extracted, staging, db.dataDir());
@@ -129,7 +174,7 @@ void restore(store::Database &db, const QString &archivePath, bool withPictures,
     // The restored store holds the accounts, as the store always does.
     QFile::setPermissions(db.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     db.remakeScratchCopies();
-    *note = extracted.note;
+    *note = joined(imported, extracted.note);
 }
 
 // A name for the damaged store that no file has.
@@ -146,6 +191,7 @@ void restoreFiles(const QString &dataDir, const QString &archivePath, bool withP
                   QString *note) {
     const Staging staging(dataDir);
     const Extracted extracted = extract(staging, archivePath, withPictures);
+    const QString imported = extracted.tables ? importTables(staging) : QString();
     prepareExtractedStore(staging.archive(), archivePath);
     const QDir data(dataDir);
     FileSwap swap(dataDir, staging.path());
@@ -162,7 +208,7 @@ void restoreFiles(const QString &dataDir, const QString &archivePath, bool withP
                               QDir(staging.path()).filePath(kStoreName + QLatin1String(journal))};
     last << FinalStep{FinalStep::Kind::Move, staging.store(), current};
     swap.finish(last);
-    *note = extracted.note;
+    *note = joined(imported, extracted.note);
 }
 
 } // namespace
