@@ -114,6 +114,10 @@ class Database {
     // the program); at most `limit` of them when it is above 0.
     QList<Row> select(const QString &columns, const QString &table, const Selection &selection = {},
                       int limit = 0);
+    // The row of `table` with that key: its `columns` take `values`, in order; or it is deleted.
+    void updateRow(const QString &table, qint64 key, const QStringList &columns,
+                   QVariantList values);
+    void deleteRow(const QString &table, qint64 key);
 
     // Runs one statement; throws Error on failure. The query is positioned before the first row.
     QSqlQuery exec(const QString &sql, const QVariantList &binds = {});

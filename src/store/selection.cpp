@@ -30,6 +30,12 @@ Selection Selection::among(const QString &column, const QStringList &values) {
     return selection;
 }
 
+Selection Selection::withKey(qint64 key) {
+    Selection selection;
+    selection.m_parts.append({Part::Kind::Key, {}, {}, {key}});
+    return selection;
+}
+
 Selection Selection::narrowed(const Selection &other) const {
     Selection both = *this;
     both.m_parts += other.m_parts;
@@ -58,6 +64,10 @@ QString Database::where(const Selection &selection, QVariantList &binds) const {
         case Selection::Part::Kind::Among:
             conditions << m_dialect->among(part.text, part.values, binds);
             break;
+        case Selection::Part::Kind::Key:
+            conditions << m_dialect->rowKey() + QStringLiteral(" = ?");
+            binds << part.values;
+            break;
         }
     }
     return conditions.isEmpty()
@@ -81,6 +91,21 @@ QList<Row> Database::select(const QString &columns, const QString &table,
     if (limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limit);
     return rows(sql, binds);
+}
+
+void Database::updateRow(const QString &table, qint64 key, const QStringList &columns,
+                         QVariantList values) {
+    QStringList sets;
+    for (const QString &column : columns)
+        sets << identifier(column) + QStringLiteral(" = ?");
+    values << key;
+    exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+             .arg(identifier(table), sets.join(QStringLiteral(", ")), rowKey()),
+         values);
+}
+
+void Database::deleteRow(const QString &table, qint64 key) {
+    exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(identifier(table), rowKey()), {key});
 }
 
 } // namespace store

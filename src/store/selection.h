@@ -29,6 +29,8 @@ class Selection {
     static Selection containing(const QStringList &columns, const QString &text);
     // The rows whose column holds one of the values, however many there are.
     static Selection among(const QString &column, const QStringList &values);
+    // The row with that key (see Database::rowKey).
+    static Selection withKey(qint64 key);
 
     // The rows both this selection and `other` take, in this selection's order.
     Selection narrowed(const Selection &other) const;
@@ -40,7 +42,7 @@ class Selection {
     friend class Database;
 
     struct Part {
-        enum class Kind { Condition, Containing, Among };
+        enum class Kind { Condition, Containing, Among, Key };
         Kind kind;
         QString text;        // the condition; the column of Among
         QStringList columns; // of Containing

@@ -1,5 +1,6 @@
 #include "common/core/session.h"
 
+#include "common/core/texts.h"
 #include "store/database.h"
 
 namespace common {
@@ -42,6 +43,13 @@ void Session::reread(store::Database &db) {
         db.select(QStringLiteral("popedoma"), QStringLiteral("sbpass"),
                   store::Selection::where(QStringLiteral("namea=?"), {account().name}), 1);
     account().right = found.isEmpty() ? QString() : found[0].value(0).toString();
+}
+
+Outcome writeWithEntryRight(const std::function<void()> &write) {
+    if (!Session::mayEdit())
+        return Outcome::discard(texts::kEntryRightNeeded);
+    write();
+    return Outcome::done();
 }
 
 } // namespace common

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/core/outcome.h"
+
 #include <QString>
+#include <functional>
 
 namespace store {
 class Database;
@@ -30,5 +33,9 @@ class Session {
     // Backup and restore belong to the user named 管理员: the name decides, not the right.
     static bool mayBackUp();
 };
+
+// Runs a write that asks nothing but the entry right: done for a user with it; refused for one
+// without it, with the message the windows show, and nothing written.
+Outcome writeWithEntryRight(const std::function<void()> &write);
 
 } // namespace common

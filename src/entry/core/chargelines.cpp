@@ -2,7 +2,6 @@
 
 #include "common/core/formats.h"
 #include "common/core/session.h"
-#include "common/core/texts.h"
 #include "store/database.h"
 
 namespace entry {
@@ -37,33 +36,24 @@ store::Selection ChargeLines::linesOf(const master::Contract &contract) {
 }
 
 common::Outcome ChargeLines::add(const master::Contract &contract, const ChargeLine &line) {
-    if (!common::Session::mayEdit())
-        return common::Outcome::discard(common::texts::kEntryRightNeeded);
-    m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, namea, a1, a2, a3, a4)"
-                             " VALUES (?, ?, ?, ?, ?, ?, ?)")
-                  .arg(store::identifier(m_kind.table)),
-              {contract.customer, contract.number, line.material, line.reason, line.quantity,
-               line.price, line.amount()});
-    return common::Outcome::done();
+    return common::writeWithEntryRight([&] {
+        m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, namea, a1, a2, a3, a4)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?)")
+                      .arg(store::identifier(m_kind.table)),
+                  {contract.customer, contract.number, line.material, line.reason, line.quantity,
+                   line.price, line.amount()});
+    });
 }
 
 common::Outcome ChargeLines::update(qint64 rowId, const ChargeLine &line) {
-    if (!common::Session::mayEdit())
-        return common::Outcome::discard(common::texts::kEntryRightNeeded);
-    m_db.exec(QStringLiteral("UPDATE %1 SET namea = ?, a1 = ?, a2 = ?, a3 = ?, a4 = ?"
-                             " WHERE %2 = ?")
-                  .arg(store::identifier(m_kind.table), m_db.rowKey()),
-              {line.material, line.reason, line.quantity, line.price, line.amount(), rowId});
-    return common::Outcome::done();
+    return common::writeWithEntryRight([&] {
+        m_db.updateRow(m_kind.table, rowId, {"namea", "a1", "a2", "a3", "a4"},
+                       {line.material, line.reason, line.quantity, line.price, line.amount()});
+    });
 }
 
 common::Outcome ChargeLines::remove(qint64 rowId) {
-    if (!common::Session::mayEdit())
-        return common::Outcome::discard(common::texts::kEntryRightNeeded);
-    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                  .arg(store::identifier(m_kind.table), m_db.rowKey()),
-              {rowId});
-    return common::Outcome::done();
+    return common::writeWithEntryRight([&] { m_db.deleteRow(m_kind.table, rowId); });
 }
 
 } // namespace entry

@@ -84,8 +84,8 @@ MovementSave MovementBook::update(qint64 rowId, const MovementInput &input) {
     if (!common::Session::mayEdit())
         return refuse(common::texts::kEntryRightNeeded, MovementBox::None);
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
-    const QList<store::Row> rows = m_db.rows(
-        QStringLiteral("SELECT namea, a4, a8 FROM czb WHERE %1=?").arg(m_db.rowKey()), {rowId});
+    const QList<store::Row> rows = m_db.select(
+        QStringLiteral("namea, a4, a8"), QStringLiteral("czb"), store::Selection::withKey(rowId));
     if (rows.isEmpty())
         throw store::Error(QStringLiteral("这条记录已不在数据库中"));
     const store::Row &row = rows.first();
@@ -94,20 +94,16 @@ MovementSave MovementBook::update(qint64 rowId, const MovementInput &input) {
         check(row.at(0).toString(), store::toNumber(row.at(1)), input, false, !hadStopDays);
     if (!result.ok())
         return result;
-    m_db.exec(QStringLiteral("UPDATE czb SET datea=?, a1=?, a2=?, a6=?, a8=? WHERE %1=?")
-                  .arg(m_db.rowKey()),
-              {store::dateValue(input.date), input.quantity, input.quantity, input.items,
-               input.stopDays, rowId});
+    m_db.updateRow(QStringLiteral("czb"), rowId, {"datea", "a1", "a2", "a6", "a8"},
+                   {store::dateValue(input.date), input.quantity, input.quantity, input.items,
+                    input.stopDays});
     transaction.commit();
     result.rowId = rowId;
     return result;
 }
 
 common::Outcome MovementBook::remove(qint64 rowId) {
-    if (!common::Session::mayEdit())
-        return common::Outcome::discard(common::texts::kEntryRightNeeded);
-    m_db.exec(QStringLiteral("DELETE FROM czb WHERE %1=?").arg(m_db.rowKey()), {rowId});
-    return common::Outcome::done();
+    return common::writeWithEntryRight([&] { m_db.deleteRow(QStringLiteral("czb"), rowId); });
 }
 
 } // namespace entry

@@ -3,7 +3,6 @@
 #include "common/core/clock.h"
 #include "common/core/formats.h"
 #include "common/core/session.h"
-#include "common/core/texts.h"
 #include "master/core/contracts.h"
 #include "store/database.h"
 
@@ -35,31 +34,23 @@ store::Selection Payments::paymentsOf(const master::Contract &contract) {
 }
 
 common::Outcome Payments::add(const master::Contract &contract, const Payment &payment) {
-    if (!common::Session::mayEdit())
-        return common::Outcome::discard(common::texts::kEntryRightNeeded);
-    m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, datea, lx, a1) VALUES (?, ?, ?, ?, ?)")
-                  .arg(store::identifier(m_kind.table)),
-              {contract.customer, contract.number, store::dateValue(payment.date), payment.type,
-               payment.amount});
-    return common::Outcome::done();
+    return common::writeWithEntryRight([&] {
+        m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, datea, lx, a1) VALUES (?, ?, ?, ?, ?)")
+                      .arg(store::identifier(m_kind.table)),
+                  {contract.customer, contract.number, store::dateValue(payment.date), payment.type,
+                   payment.amount});
+    });
 }
 
 common::Outcome Payments::update(qint64 rowId, const Payment &payment) {
-    if (!common::Session::mayEdit())
-        return common::Outcome::discard(common::texts::kEntryRightNeeded);
-    m_db.exec(QStringLiteral("UPDATE %1 SET datea = ?, lx = ?, a1 = ? WHERE %2 = ?")
-                  .arg(store::identifier(m_kind.table), m_db.rowKey()),
-              {store::dateValue(payment.date), payment.type, payment.amount, rowId});
-    return common::Outcome::done();
+    return common::writeWithEntryRight([&] {
+        m_db.updateRow(m_kind.table, rowId, {"datea", "lx", "a1"},
+                       {store::dateValue(payment.date), payment.type, payment.amount});
+    });
 }
 
 common::Outcome Payments::remove(qint64 rowId) {
-    if (!common::Session::mayEdit())
-        return common::Outcome::discard(common::texts::kEntryRightNeeded);
-    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                  .arg(store::identifier(m_kind.table), m_db.rowKey()),
-              {rowId});
-    return common::Outcome::done();
+    return common::writeWithEntryRight([&] { m_db.deleteRow(m_kind.table, rowId); });
 }
 
 } // namespace entry

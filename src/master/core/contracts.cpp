@@ -83,10 +83,9 @@ Outcome Contracts::update(qint64 rowId, const Contract &before, const Contract &
         for (const QString &table : kDependents)
             m_db.exec(QStringLiteral("UPDATE %1 SET numa=? WHERE numa=?").arg(table),
                       {number, oldNumber});
-    m_db.exec(QStringLiteral("UPDATE sp2 SET khm=?, numa=?, jz=?, begina=?, enda=? WHERE %1=?")
-                  .arg(m_db.rowKey()),
-              {customer, number, edited.settled, store::dateValue(edited.begin),
-               store::dateValue(edited.end), rowId});
+    m_db.updateRow(QStringLiteral("sp2"), rowId, {"khm", "numa", "jz", "begina", "enda"},
+                   {customer, number, edited.settled, store::dateValue(edited.begin),
+                    store::dateValue(edited.end)});
     transaction.commit();
     if (alsoRenamed > 0)
         return Outcome::doneWithNote(QStringLiteral("客户“%1”的另外 %2 个合同也已改为“%3”。")
@@ -111,10 +110,10 @@ Outcome Contracts::remove(qint64 rowId, const QString &number, bool withTransact
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
     // What the window asked about may have changed since: another desk may have reopened the
     // contract or entered movements for it.
+    const QList<store::Row> rows =
+        m_db.select(QStringLiteral("jz"), QStringLiteral("sp2"), store::Selection::withKey(rowId));
     Contract stored;
-    stored.settled =
-        m_db.scalar(QStringLiteral("SELECT jz FROM sp2 WHERE %1=?").arg(m_db.rowKey()), {rowId})
-            .toString();
+    stored.settled = rows.value(0).value(0).toString();
     if (const QString refusal = deletionRefusal(stored); !refusal.isEmpty())
         return Outcome::discard(refusal);
     if (!withTransactions && hasMovements(number))
@@ -124,7 +123,7 @@ Outcome Contracts::remove(qint64 rowId, const QString &number, bool withTransact
         for (const char *table : {"czb", "sp4", "sp3"})
             m_db.exec(QStringLiteral("DELETE FROM %1 WHERE numa=?").arg(QLatin1String(table)),
                       {number.trimmed()});
-    m_db.exec(QStringLiteral("DELETE FROM sp2 WHERE %1=?").arg(m_db.rowKey()), {rowId});
+    m_db.deleteRow(QStringLiteral("sp2"), rowId);
     transaction.commit();
     return Outcome::done();
 }

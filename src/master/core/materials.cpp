@@ -12,6 +12,16 @@ QVariantList values(const Material &material) {
     return {material.name.trimmed(), material.price, material.openingStock, material.decimals};
 }
 
+// The trimmed name of the catalogue row with that key; empty when it is gone.
+QString storedName(store::Database &db, qint64 rowId) {
+    return db
+        .select(QStringLiteral("trim(namea)"), QStringLiteral("sp1"),
+                store::Selection::withKey(rowId))
+        .value(0)
+        .value(0)
+        .toString();
+}
+
 } // namespace
 
 QStringList catalogueNames(store::Database &db) {
@@ -50,14 +60,11 @@ Outcome Materials::update(qint64 rowId, const Material &material) {
     const QString name = material.name.trimmed();
     if (name.isEmpty())
         return Outcome::refuse(common::texts::kNothingEntered);
-    const QString key = m_db.rowKey();
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
-    const QString old =
-        m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE %1=?").arg(key), {rowId})
-            .toString();
-    if (m_db.scalar(
-                QStringLiteral("SELECT count(*) FROM sp1 WHERE trim(namea)=? AND %1<>?").arg(key),
-                {name, rowId})
+    const QString old = storedName(m_db, rowId);
+    if (m_db.scalar(QStringLiteral("SELECT count(*) FROM sp1 WHERE trim(namea)=? AND %1<>?")
+                        .arg(m_db.rowKey()),
+                    {name, rowId})
             .toInt() > 0)
         return Outcome::discard(common::texts::kDuplicateOnEdit);
     if (name != old)
@@ -65,8 +72,7 @@ Outcome Materials::update(qint64 rowId, const Material &material) {
             m_db.exec(QStringLiteral("UPDATE %1 SET namea=? WHERE trim(namea)=?")
                           .arg(QLatin1String(table)),
                       {name, old});
-    m_db.exec(QStringLiteral("UPDATE sp1 SET namea=?, dj=?, kc=?, numsb=? WHERE %1=?").arg(key),
-              values(material) << rowId);
+    m_db.updateRow(QStringLiteral("sp1"), rowId, {"namea", "dj", "kc", "numsb"}, values(material));
     transaction.commit();
     return Outcome::done();
 }
@@ -74,15 +80,12 @@ Outcome Materials::update(qint64 rowId, const Material &material) {
 Outcome Materials::remove(qint64 rowId) {
     if (!common::Session::mayEdit())
         return Outcome::discard(common::texts::kEntryRightNeeded);
-    const QString key = m_db.rowKey();
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
-    const QString name =
-        m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE %1=?").arg(key), {rowId})
-            .toString();
+    const QString name = storedName(m_db, rowId);
     if (m_db.scalar(QStringLiteral("SELECT count(*) FROM czb WHERE trim(namea)=?"), {name})
             .toInt() > 0)
         return Outcome::discard(QStringLiteral("数据库中有数据，无法删除！"));
-    m_db.exec(QStringLiteral("DELETE FROM sp1 WHERE %1=?").arg(key), {rowId});
+    m_db.deleteRow(QStringLiteral("sp1"), rowId);
     transaction.commit();
     return Outcome::done();
 }

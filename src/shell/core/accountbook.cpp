@@ -34,12 +34,12 @@ Outcome AccountBook::setField(qint64 key, const QString &field, const QString &v
         throw store::Error(QStringLiteral("字段 %1 不存在").arg(field));
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
     if (column != QLatin1String("passa") && isFirst(key) &&
-        m_db.scalar(QStringLiteral("SELECT %1 FROM sbpass WHERE %2 = ?").arg(column, m_db.rowKey()),
-                    {key})
+        m_db.select(column, QStringLiteral("sbpass"), store::Selection::withKey(key))
+                .value(0)
+                .value(0)
                 .toString() != value)
         return Outcome::refuse(kFirstAccountKeepsItsName);
-    m_db.exec(QStringLiteral("UPDATE sbpass SET %1 = ? WHERE %2 = ?").arg(column, m_db.rowKey()),
-              {value, key});
+    m_db.updateRow(QStringLiteral("sbpass"), key, {column}, {value});
     transaction.commit();
     return Outcome::done();
 }
@@ -64,7 +64,7 @@ Outcome AccountBook::remove(qint64 key) {
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
     if (const QString refusal = deleteRefusal(key); !refusal.isEmpty())
         return Outcome::refuse(refusal);
-    m_db.exec(QStringLiteral("DELETE FROM sbpass WHERE %1 = ?").arg(m_db.rowKey()), {key});
+    m_db.deleteRow(QStringLiteral("sbpass"), key);
     transaction.commit();
     return Outcome::done();
 }

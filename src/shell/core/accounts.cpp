@@ -49,8 +49,8 @@ QString tidyUp(store::Database &db) {
         db.select(db.rowKey() + QStringLiteral(", popedoma"), QStringLiteral("sbpass"), {}, 1);
     const bool forced = !first.isEmpty() && first[0][1].toString() != kAdministratorRight;
     if (forced)
-        db.exec(QStringLiteral("UPDATE sbpass SET popedoma=? WHERE %1=?").arg(db.rowKey()),
-                {kAdministratorRight, first[0][0]});
+        db.updateRow(QStringLiteral("sbpass"), first[0][0].toLongLong(), {"popedoma"},
+                     {kAdministratorRight});
     db.exec(QStringLiteral(
         "DELETE FROM sbpass WHERE namea IS NULL OR namea='' OR popedoma IS NULL OR popedoma=''"));
     transaction.commit();
