@@ -1,5 +1,7 @@
 #include "print/displayformat.h"
 
+#include "common/core/money.h"
+
 #include <cmath>
 #include <optional>
 
@@ -38,18 +40,13 @@ QDate dateOf(const QVariant &value) {
     return QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate);
 }
 
-QString fixed(double number, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(number * scale) / scale;
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals); // never "-0.00"
-}
-
 QString formatNumber(const QVariant &value, const DisplayFormat &format) {
     const auto number = numberOf(value);
     if (!number)
         return value.toString();
-    const QString text = fixed(*number, format.decimals);
-    return format.hideZeros && text.toDouble() == 0 ? QString() : text;
+    if (format.hideZeros && common::roundDecimal(*number, format.decimals) == 0)
+        return {};
+    return common::decimalText(*number, format.decimals);
 }
 
 QString formatPlain(const QVariant &value, const DisplayFormat &format) {

@@ -1,8 +1,7 @@
 #include "settle/core/statementfigures.h"
 
+#include "common/core/money.h"
 #include "settle/core/contractextras.h"
-
-#include <cmath>
 
 namespace settle {
 
@@ -17,11 +16,8 @@ QString sumText(double value) {
 
 QString moneyText(double value) {
     // Rounded first, so that a difference left over from adding decimals prints as nothing
-    // rather than as "0.00" or "-0.00".
-    const double cents = std::round(value * 100);
-    if (cents == 0)
-        return {};
-    return QString::number(cents / 100, 'f', 2);
+    // rather than as "0.00".
+    return common::roundMoney(value) == 0 ? QString() : common::decimalText(value, 2);
 }
 
 QString shortDate(const QDate &date) {
