@@ -1,8 +1,8 @@
 #include "app/printstatementcommand.h"
 
 #include "app/statementchoiceoptions.h"
-#include "print/pagepainter.h"
-#include "settle/statementreport.h"
+#include "print/core/pagepainter.h"
+#include "settle/core/statementreport.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

@@ -1,10 +1,10 @@
 #include "print/previewwindow.h"
 
 #include "common/filedialogs.h"
-#include "print/pagepainter.h"
+#include "print/core/pagepainter.h"
+#include "print/core/reportfile.h"
 #include "print/previewview.h"
 #include "print/printing.h"
-#include "print/reportfile.h"
 
 #include "common/messages.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "print/dataset.h"
-#include "print/prepared.h"
-#include "print/template.h"
+#include "print/core/dataset.h"
+#include "print/core/prepared.h"
+#include "print/core/template.h"
 
 #include <functional>
 #include <memory>

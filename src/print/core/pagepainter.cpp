@@ -1,9 +1,8 @@
-#include "print/pagepainter.h"
+#include "print/core/pagepainter.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <algorithm>
 #include <numeric>
 
@@ -11,13 +10,6 @@ namespace print {
 namespace {
 
 constexpr qreal kPadding = 3; // points between a frame and its text
-
-// A landscape page is named as such, so a printer picks the usual paper turned sideways.
-QPageLayout layoutOf(const PreparedPage &page) {
-    const bool landscape = page.size.width() > page.size.height();
-    return QPageLayout(QPageSize(landscape ? page.size.transposed() : page.size, QPageSize::Point),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-}
 
 void paintFrame(QPainter &painter, const PreparedText &box) {
     if (box.style.frame == NoSides)
@@ -72,22 +64,13 @@ void paintText(QPainter &painter, const PreparedText &box) {
     painter.drawText(area, flags | (fits(needed, area) ? 0 : int(Qt::TextDontClip)), box.text);
 }
 
-void paintPages(QPainter &painter, QPagedPaintDevice &device, const PreparedReport &report,
-                const QList<int> &pages) {
-    const qreal scale = device.logicalDpiY() / 72.0;
-    bool first = true;
-    for (int index : pages) {
-        const PreparedPage &page = report.pages[index];
-        if (!first) {
-            device.setPageLayout(layoutOf(page));
-            device.newPage();
-        }
-        first = false;
-        paintPage(painter, page, scale);
-    }
-}
-
 } // namespace
+
+QPageLayout pageLayoutOf(const PreparedPage &page) {
+    const bool landscape = page.size.width() > page.size.height();
+    return QPageLayout(QPageSize(landscape ? page.size.transposed() : page.size, QPageSize::Point),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
 
 void paintPage(QPainter &painter, const PreparedPage &page, qreal scale) {
     painter.save();
@@ -102,13 +85,28 @@ void paintPage(QPainter &painter, const PreparedPage &page, qreal scale) {
     painter.restore();
 }
 
+void paintPages(QPainter &painter, QPagedPaintDevice &device, const PreparedReport &report,
+                const QList<int> &pages) {
+    const qreal scale = device.logicalDpiY() / 72.0;
+    bool first = true;
+    for (int index : pages) {
+        const PreparedPage &page = report.pages[index];
+        if (!first) {
+            device.setPageLayout(pageLayoutOf(page));
+            device.newPage();
+        }
+        first = false;
+        paintPage(painter, page, scale);
+    }
+}
+
 QString writePdf(const PreparedReport &report, const QString &path) {
     if (report.pages.isEmpty())
         return QStringLiteral("报表没有页");
     QPdfWriter writer(path);
     writer.setResolution(300);
     writer.setCreator(QStringLiteral("rental"));
-    writer.setPageLayout(layoutOf(report.pages.first()));
+    writer.setPageLayout(pageLayoutOf(report.pages.first()));
     QPainter painter;
     if (!painter.begin(&writer))
         return QStringLiteral("无法写入文件“%1”").arg(path);
@@ -117,15 +115,6 @@ QString writePdf(const PreparedReport &report, const QString &path) {
     paintPages(painter, writer, report, all);
     painter.end();
     return {};
-}
-
-void printPages(QPrinter &printer, const PreparedReport &report, const QList<int> &pages) {
-    if (pages.isEmpty())
-        return;
-    printer.setFullPage(true); // the template places everything from the paper's corner
-    printer.setPageLayout(layoutOf(report.pages[pages.first()]));
-    QPainter painter(&printer);
-    paintPages(painter, printer, report, pages);
 }
 
 } // namespace print

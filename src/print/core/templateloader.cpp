@@ -1,6 +1,6 @@
-#include "print/templateloader.h"
+#include "print/core/templateloader.h"
 
-#include "print/expression.h"
+#include "print/core/expression.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/template.h"
+#include "print/core/template.h"
 
 #include <QDate>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "print/template.h"
+#include "print/core/template.h"
 
 namespace print {
 namespace {

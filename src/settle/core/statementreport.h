@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/report.h"
+#include "print/core/report.h"
 #include "settle/core/openstatement.h"
 #include "settle/core/printsettings.h"
 

@@ -1,6 +1,6 @@
-#include "settle/statementreport.h"
+#include "settle/core/statementreport.h"
 
-#include "print/companytitles.h"
+#include "print/core/companytitles.h"
 #include "settle/core/materialdecimals.h"
 #include "settle/core/statementfigures.h"
 #include "settle/core/worktable.h"

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 
 namespace print {
 
@@ -36,9 +34,5 @@ class RowsDataset : public Dataset {
     QList<QVariantList> m_rows;
     int m_row = 0;
 };
-
-// The rows an executed select has yet to give, read into memory: the store's queries go forward
-// only, and a report walks its rows more than once.
-std::unique_ptr<Dataset> queryDataset(QSqlQuery query);
 
 } // namespace print

@@ -1,6 +1,4 @@
-#include "print/dataset.h"
-
-#include <QSqlRecord>
+#include "print/core/dataset.h"
 
 namespace print {
 
@@ -23,21 +21,6 @@ QVariant RowsDataset::value(int fieldIndex) const {
     if (m_row < 0 || m_row >= m_rows.size())
         return {};
     return m_rows[m_row].value(fieldIndex);
-}
-
-std::unique_ptr<Dataset> queryDataset(QSqlQuery query) {
-    const QSqlRecord record = query.record();
-    QStringList fields;
-    for (int i = 0; i < record.count(); ++i)
-        fields << record.fieldName(i);
-    QList<QVariantList> rows;
-    while (query.next()) {
-        QVariantList row;
-        for (int i = 0; i < record.count(); ++i)
-            row << query.value(i);
-        rows << row;
-    }
-    return std::make_unique<RowsDataset>(fields, rows);
 }
 
 } // namespace print

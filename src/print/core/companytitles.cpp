@@ -1,7 +1,7 @@
-#include "print/companytitles.h"
+#include "print/core/companytitles.h"
 
 #include "common/core/settings.h"
-#include "print/report.h"
+#include "print/core/report.h"
 
 namespace print {
 

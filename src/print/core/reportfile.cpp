@@ -1,4 +1,4 @@
-#include "print/reportfile.h"
+#include "print/core/reportfile.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "print/preparation.h"
+#include "print/core/preparation.h"
 
-#include "print/displayformat.h"
-#include "print/expression.h"
+#include "print/core/displayformat.h"
+#include "print/core/expression.h"
 
 #include "common/core/clock.h"
 

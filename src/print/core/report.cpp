@@ -1,8 +1,8 @@
-#include "print/report.h"
+#include "print/core/report.h"
 
-#include "print/expression.h"
-#include "print/preparation.h"
-#include "print/templateloader.h"
+#include "print/core/expression.h"
+#include "print/core/preparation.h"
+#include "print/core/templateloader.h"
 
 namespace print {
 
