@@ -59,7 +59,41 @@ QString formatPlain(const QVariant &value, const DisplayFormat &format) {
     return value.toString();
 }
 
+QVariant textValue(const QString &shown) {
+    return shown.isEmpty() ? QVariant() : QVariant(shown);
+}
+
 } // namespace
+
+QVariant sheetValue(const QVariant &value, const DisplayFormat &format, const QString &shown,
+                    int *decimals) {
+    *decimals = -1;
+    if (value.isNull())
+        return {};
+    switch (format.kind) {
+    case DisplayFormat::Kind::Number: {
+        const auto number = numberOf(value);
+        if (!number)
+            return textValue(shown);
+        const double rounded = common::roundDecimal(*number, format.decimals);
+        if (format.hideZeros && rounded == 0)
+            return {};
+        *decimals = format.decimals;
+        return rounded;
+    }
+    case DisplayFormat::Kind::Date: {
+        const QDate date = dateOf(value);
+        return date.isValid() ? QVariant(date) : textValue(shown);
+    }
+    case DisplayFormat::Kind::Text:
+        break;
+    }
+    if (value.typeId() == QMetaType::QDate)
+        return value;
+    if (isNumber(value))
+        return format.hideZeros && value.toDouble() == 0 ? QVariant() : QVariant(value.toDouble());
+    return textValue(shown);
+}
 
 QString formatValue(const QVariant &value, const DisplayFormat &format) {
     if (value.isNull())

@@ -289,6 +289,10 @@ QString Text::render(Scope &scope, const std::function<QString(const QVariant &)
     return result;
 }
 
+bool Text::isOneExpression() const {
+    return m_parts.size() == 1 && m_parts.first().words.isEmpty() && m_parts.first().expression;
+}
+
 void Text::walk(const std::function<void(const ExpressionNode &)> &visit) const {
     for (const Part &part : m_parts)
         if (part.expression)

@@ -62,6 +62,8 @@ class Text {
 
     // The words with every expression's value put through `format`.
     QString render(Scope &scope, const std::function<QString(const QVariant &)> &format) const;
+    // Whether the text is one expression and nothing else, so that it shows that one value.
+    bool isOneExpression() const;
     void walk(const std::function<void(const ExpressionNode &)> &visit) const;
 
   private:

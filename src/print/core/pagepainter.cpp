@@ -1,5 +1,9 @@
 #include "print/core/pagepainter.h"
 
+#include "export/core/savefile.h"
+#include "print/core/documentinfo.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -103,18 +107,23 @@ void paintPages(QPainter &painter, QPagedPaintDevice &device, const PreparedRepo
 QString writePdf(const PreparedReport &report, const QString &path) {
     if (report.pages.isEmpty())
         return QStringLiteral("报表没有页");
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setCreator(QStringLiteral("rental"));
-    writer.setPageLayout(pageLayoutOf(report.pages.first()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return QStringLiteral("无法写入文件“%1”").arg(path);
-    QList<int> all(report.pages.size());
-    std::iota(all.begin(), all.end(), 0);
-    paintPages(painter, writer, report, all);
-    painter.end();
-    return {};
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(300);
+        writer.setCreator(QStringLiteral("rental"));
+        writer.setTitle(report.title);
+        writer.setPageLayout(pageLayoutOf(report.pages.first()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return exporting::notSavedText(path, QStringLiteral("PDF 无法生成"));
+        QList<int> all(report.pages.size());
+        std::iota(all.begin(), all.end(), 0);
+        paintPages(painter, writer, report, all);
+        painter.end();
+    }
+    return exporting::saveFile(path, withDocumentInfo(pdf.data(), report.title, report.author));
 }
 
 } // namespace print

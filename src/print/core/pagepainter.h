@@ -14,7 +14,8 @@ namespace print {
 // of the painter's device.
 void paintPage(QPainter &painter, const PreparedPage &page, qreal scale);
 
-// Writes the whole report as a PDF file; an empty text on success, else the reason.
+// Writes the whole report as a PDF file titled with the report's title and naming its author,
+// whole or not at all; an empty text on success, else the reason.
 QString writePdf(const PreparedReport &report, const QString &path);
 
 // Draws the given pages (indices from 0) one after another onto a paged device (a PDF writer, a

@@ -6,6 +6,8 @@
 #include "common/core/clock.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <utility>
 
 namespace print {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 const QString kPage = QStringLiteral("PAGE#");
 const QString kTotalPages = QStringLiteral("TOTALPAGES");
 const QString kDate = QStringLiteral("DATE");
+const QString kCompany = QStringLiteral("dwm.Query1"); // the company's titles and footnotes
 
 // A running total of one aggregate in one band, fed as data rows are printed.
 struct Sum {
@@ -38,6 +41,8 @@ class Preparation : private Scope {
         for (ReportPage &page : m_design.pages)
             if (page.visible)
                 walkPage(page);
+        if (!m_result.pages.isEmpty())
+            m_result.title = topmostText(m_result.pages.constFirst());
         return m_result;
     }
 
@@ -61,6 +66,8 @@ class Preparation : private Scope {
 
     void walkPage(ReportPage &page) {
         m_page = &page;
+        m_result.tables.append(PreparedTable{});
+        m_headingsTaken = false;
         m_pageHeader = bandOfType(BandType::PageHeader);
         m_pageFooter = bandOfType(BandType::PageFooter);
         collectSums();
@@ -120,14 +127,17 @@ class Preparation : private Scope {
                       (isPrinted(m_pageFooter) ? m_pageFooter->height : 0);
         m_pageHasBands = false;
         if (isPrinted(m_pageHeader)) {
-            emitBand(*m_pageHeader, m_y);
+            PreparedRow header;
+            emitBand(*m_pageHeader, m_y, &header);
+            if (!std::exchange(m_headingsTaken, true))
+                m_result.tables.last().headings = columnHeadings(header, m_pageHeader->height);
             m_y += m_pageHeader->height;
         }
     }
 
     void endPage() {
         if (isPrinted(m_pageFooter))
-            emitBand(*m_pageFooter, m_footerTop);
+            emitBand(*m_pageFooter, m_footerTop, nullptr);
     }
 
     void printBand(Band *band) {
@@ -137,13 +147,18 @@ class Preparation : private Scope {
             endPage();
             startPage();
         }
-        emitBand(*band, m_y);
+        PreparedRow row{rowKind(band->type), {}};
+        emitBand(*band, m_y, &row);
+        if (std::any_of(row.cells.cbegin(), row.cells.cend(),
+                        [](const PreparedCell &cell) { return !cell.value.isNull(); }))
+            m_result.tables.last().rows.append(std::move(row));
         m_y += band->height;
         m_pageHasBands = true;
     }
 
     // Asks the window first, since its answers may change any item of the band for this row.
-    void emitBand(Band &band, qreal y) {
+    // The band's items also go into `row` as values, unless they belong to the paper.
+    void emitBand(Band &band, qreal y, PreparedRow *row) {
         m_band = &band;
         m_answers.clear();
         for (const TextItem &item : band.items)
@@ -153,21 +168,106 @@ class Preparation : private Scope {
             });
         for (const TextItem &item : band.items)
             if (item.visible)
-                emitItem(band, item, y);
+                emitItem(band, item, y, row);
         for (Sum &sum : m_sums[&band])
             sum.total = 0;
     }
 
-    void emitItem(const Band &band, const TextItem &item, qreal y) {
+    void emitItem(const Band &band, const TextItem &item, qreal y, PreparedRow *row) {
         QRectF rect = item.rect.translated(0, y);
         // Cells as deep as the band follow it when the window or the script resizes the band.
         if (qAbs(item.rect.bottom() - band.designHeight) < 0.5)
             rect.setBottom(y + band.height);
-        const QString shown = text(item.text).render(
-            *this, [&](const QVariant &value) { return formatValue(value, item.format); });
+        const Text &source = text(item.text);
+        QVariant value;
+        const QString shown = source.render(*this, [&](const QVariant &v) {
+            value = v;
+            return formatValue(v, item.format);
+        });
+        if (row && !isFurniture(item.text, source)) {
+            PreparedCell cell{rect.left(), rect.right(), rect.top() - y, rect.bottom() - y, {}, -1};
+            cell.value = source.isOneExpression()
+                             ? sheetValue(value, item.format, shown, &cell.decimals)
+                             : (shown.isEmpty() ? QVariant() : QVariant(shown));
+            row->cells.append(std::move(cell));
+        }
         if (shown.isEmpty() && item.style.frame == NoSides)
             return;
         m_result.pages.last().texts.append(PreparedText{rect, shown, item.style});
+    }
+
+    // Page numbers, the print date and the company's titles and footnotes belong to the paper.
+    bool isFurniture(const QString &source, const Text &parsed) {
+        const auto known = m_furniture.constFind(source);
+        if (known != m_furniture.constEnd())
+            return *known;
+        bool furniture = false;
+        parsed.walk([&](const ExpressionNode &node) {
+            if (node.kind == ExpressionNode::Kind::Name)
+                furniture = furniture || node.name.compare(kPage, Qt::CaseInsensitive) == 0 ||
+                            node.name.compare(kTotalPages, Qt::CaseInsensitive) == 0 ||
+                            node.name.compare(kDate, Qt::CaseInsensitive) == 0;
+            else if (node.kind == ExpressionNode::Kind::Field)
+                furniture = furniture || node.name.compare(kCompany, Qt::CaseInsensitive) == 0;
+        });
+        m_furniture.insert(source, furniture);
+        return furniture;
+    }
+
+    // The text printed highest on a page, the leftmost of its line: a report's title.
+    static QString topmostText(const PreparedPage &page) {
+        const PreparedText *top = nullptr;
+        for (const PreparedText &text : page.texts) {
+            if (text.text.trimmed().isEmpty())
+                continue;
+            const qreal above = top ? top->rect.top() - text.rect.top() : 1;
+            if (above > 0.5 || (qAbs(above) <= 0.5 && text.rect.left() < top->rect.left()))
+                top = &text;
+        }
+        return top ? top->text.simplified() : QString();
+    }
+
+    static PreparedRow::Kind rowKind(BandType type) {
+        switch (type) {
+        case BandType::GroupHeader:
+            return PreparedRow::Kind::GroupHeader;
+        case BandType::GroupFooter:
+            return PreparedRow::Kind::GroupFooter;
+        case BandType::MasterFooter:
+            return PreparedRow::Kind::Footer;
+        case BandType::ReportSummary:
+            return PreparedRow::Kind::Summary;
+        default:
+            return PreparedRow::Kind::Data;
+        }
+    }
+
+    // The column headings of a page header: the texts at its foot, just above the rows, and those
+    // stacked right on top of them (a heading over several columns, such as 已交押金 over 银行
+    // and 现金); the lines higher up (a period, a settled state) are not headings of columns.
+    static QList<PreparedCell> columnHeadings(const PreparedRow &header, qreal height) {
+        QList<PreparedCell> headings;
+        QList<PreparedCell> rest;
+        for (const PreparedCell &cell : header.cells)
+            if (!cell.value.isNull())
+                rest << cell;
+        for (bool found = true; found;) {
+            found = false;
+            for (qsizetype i = rest.size() - 1; i >= 0; --i) {
+                const PreparedCell &cell = rest[i];
+                const bool atFoot = qAbs(cell.bottom - height) < 0.5;
+                const bool onTop =
+                    std::any_of(headings.cbegin(), headings.cend(), [&](const PreparedCell &h) {
+                        return qAbs(cell.bottom - h.top) < 0.5 && cell.left < h.right &&
+                               h.left < cell.right;
+                    });
+                if (atFoot || onTop) {
+                    headings << rest.takeAt(i);
+                    found = true;
+                }
+            }
+        }
+        return headings;
     }
 
     void collectSums() {
@@ -275,11 +375,13 @@ class Preparation : private Scope {
     qreal m_y = 0;
     qreal m_footerTop = 0;
     bool m_pageHasBands = false;
+    bool m_headingsTaken = false; // the current report page's column headings are known
 
     QHash<QString, QVariant> m_answers; // the window's answers for the band being printed
     QHash<const Band *, QHash<QString, Sum>> m_sums;
     QHash<QString, Text> m_texts;
     QHash<QString, Expression> m_expressions;
+    QHash<QString, bool> m_furniture; // by an item's text
 };
 
 } // namespace

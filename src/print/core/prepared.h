@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QVariant>
 
 namespace print {
 
@@ -48,9 +49,48 @@ struct PreparedPage {
     bool operator==(const PreparedPage &) const = default;
 };
 
-// What preparation yields and what the preview, the printer and PDF output draw.
+// One printed item as a value rather than a drawing, so that a report can be written as a sheet.
+// An item that shows one expression keeps its value's type: a number rounded to the decimals it
+// prints with (null where a hidden zero prints nothing), a date; any other item holds the text it
+// prints, null when it prints nothing.
+struct PreparedCell {
+    qreal left = 0; // points from the paper's left edge
+    qreal right = 0;
+    qreal top = 0; // points from its band's top
+    qreal bottom = 0;
+    QVariant value;
+    int decimals = -1; // a number's printed decimals; -1 for a number printed as it is
+
+    bool operator==(const PreparedCell &) const = default;
+};
+
+// A band as printed: its items left to right.
+struct PreparedRow {
+    enum class Kind { Data, GroupHeader, GroupFooter, Footer, Summary };
+    Kind kind = Kind::Data;
+    QList<PreparedCell> cells;
+
+    bool operator==(const PreparedRow &) const = default;
+};
+
+// One report page of the template as the rows of its bands, laid out as they were printed: the
+// column headings of its page header (its words, without the title, dates or page numbers), then
+// a row per band printed between header and footer. Page numbers, the print date and the
+// company's titles and footnotes are left out: they belong to the paper, not to the data.
+struct PreparedTable {
+    QList<PreparedCell> headings;
+    QList<PreparedRow> rows;
+
+    bool operator==(const PreparedTable &) const = default;
+};
+
+// What preparation yields: the pages the preview, the printer and PDF output draw, and the same
+// report as tables (one per report page of the template) for writing it as a sheet.
 struct PreparedReport {
     QList<PreparedPage> pages;
+    QList<PreparedTable> tables;
+    QString title;  // the topmost text of the first page: the report's printed title
+    QString author; // the company the report is printed for; empty when it names none
 
     bool operator==(const PreparedReport &) const = default;
 };

@@ -45,6 +45,7 @@ std::optional<PreparedReport> Report::prepare(QString *error) {
         PreparedReport pages = preparePages(m_design, datasets, m_callback, 0);
         if (showsPageCount(m_design))
             pages = preparePages(m_design, datasets, m_callback, int(pages.pages.size()));
+        pages.author = m_author;
         return pages;
     } catch (const ReportError &e) {
         if (error)

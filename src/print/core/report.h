@@ -29,6 +29,8 @@ class Report {
     // Datasets are named as the template's expressions name them: "Query1", "dwm.Query1".
     void setDataset(const QString &name, std::unique_ptr<Dataset> dataset);
     void setValueCallback(ValueCallback callback) { m_callback = std::move(callback); }
+    // The company the report is printed for, which a PDF file names as its author.
+    void setAuthor(const QString &author) { m_author = author; }
 
     // The dataset the first visible report page walks; nullptr when it walks none.
     Dataset *masterDataset() const;
@@ -41,6 +43,7 @@ class Report {
     QString m_loadError;
     std::map<QString, std::unique_ptr<Dataset>> m_datasets; // by lower-case name
     ValueCallback m_callback;
+    QString m_author;
 };
 
 } // namespace print

@@ -8,7 +8,10 @@ namespace print {
 namespace {
 
 constexpr quint32 kMagic = 0x52505254; // "RPRT"
-constexpr quint16 kVersion = 1;
+// Version 2 adds the report as tables, its title and its author, so that a report opened again
+// is saved as a sheet or a PDF file as it was first; a version 1 file still opens, without them.
+constexpr quint16 kVersion = 2;
+constexpr quint16 kPagesOnly = 1;
 
 } // namespace
 
@@ -42,12 +45,39 @@ static QDataStream &operator>>(QDataStream &in, PreparedPage &page) {
     return in >> page.size >> page.texts;
 }
 
+static QDataStream &operator<<(QDataStream &out, const PreparedCell &cell) {
+    return out << cell.left << cell.right << cell.top << cell.bottom << cell.value << cell.decimals;
+}
+
+static QDataStream &operator>>(QDataStream &in, PreparedCell &cell) {
+    return in >> cell.left >> cell.right >> cell.top >> cell.bottom >> cell.value >> cell.decimals;
+}
+
+static QDataStream &operator<<(QDataStream &out, const PreparedRow &row) {
+    return out << int(row.kind) << row.cells;
+}
+
+static QDataStream &operator>>(QDataStream &in, PreparedRow &row) {
+    int kind = 0;
+    in >> kind >> row.cells;
+    row.kind = PreparedRow::Kind(kind);
+    return in;
+}
+
+static QDataStream &operator<<(QDataStream &out, const PreparedTable &table) {
+    return out << table.headings << table.rows;
+}
+
+static QDataStream &operator>>(QDataStream &in, PreparedTable &table) {
+    return in >> table.headings >> table.rows;
+}
+
 bool saveReport(const PreparedReport &report, const QString &path, QString *error) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         QDataStream out(&file);
         out.setVersion(QDataStream::Qt_6_4);
-        out << kMagic << kVersion << report.pages;
+        out << kMagic << kVersion << report.pages << report.tables << report.title << report.author;
         if (file.commit())
             return true;
     }
@@ -67,9 +97,12 @@ std::optional<PreparedReport> loadReport(const QString &path, QString *error) {
     quint16 version = 0;
     PreparedReport report;
     in >> magic >> version;
-    if (magic == kMagic && version == kVersion)
+    const bool known = magic == kMagic && (version == kVersion || version == kPagesOnly);
+    if (known)
         in >> report.pages;
-    if (magic != kMagic || version != kVersion || in.status() != QDataStream::Ok) {
+    if (known && version == kVersion)
+        in >> report.tables >> report.title >> report.author;
+    if (!known || in.status() != QDataStream::Ok) {
         *error = QStringLiteral("“%1”不是本程序保存的报表文件").arg(path);
         return std::nullopt;
     }
