@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing on a Debian 12 machine, builds, then runs the program ("run")
-# or every test headless ("test").
+# Installs what is missing on a Debian 12 machine, builds, then runs the program ("run"), every
+# test headless ("test"), makes the Debian package ("package") or the user guide's screenshots
+# ("screenshots").
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=${1:-run}
 
-packages=(cmake g++ make pkg-config clang-format
+# To build and test: the compiler (with lld, the faster linker) and Qt, the program's run-time
+# packages (pxlib reads Paradox tables, libxlsxwriter writes Excel files), the guide's Markdown
+# converter, and what the tests drive or check: an X server, a throwaway CUPS with its PDF
+# printer, the desktop entry's validators, PDF, ZIP and key tools.
+packages=(cmake g++ make pkg-config clang-format lld
   qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev sqlite3
-  libzip-dev zlib1g-dev pxlib-dev libxlsxwriter-dev fonts-wqy-microhei
-  xvfb xauth xdotool poppler-utils unzip p7zip-full)
+  libzip-dev zlib1g-dev pxlib-dev libxlsxwriter-dev fonts-wqy-microhei python3-markdown
+  xvfb xauth xdotool poppler-utils unzip p7zip-full
+  cups printer-driver-cups-pdf desktop-file-utils appstream)
+case "$mode" in
+  package) packages+=(dpkg-dev file) ;;         # dpkg-shlibdeps finds the package's dependencies
+  screenshots) packages+=(imagemagick) ;;       # `import` takes the pictures
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,7 +30,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if [ "${1:-run}" = test ]; then
+if [ "$mode" = test ]; then
   # Every source as .clang-format lays it out; a file that is not fails the run.
   find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 fi
@@ -27,11 +38,11 @@ fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 
-case "${1:-run}" in
+case "$mode" in
   run)
     shift || true
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-      echo "没有图形显示: 请用 xvfb-run -a build/src/app/rental --data-dir ~/rental-data 启动 (No display: start it under xvfb-run as shown)."
+      echo "没有图形显示: 请用 xvfb-run -a build/src/app/rental 启动 (No display: start it under xvfb-run as shown)."
       exit 0
     fi
     exec build/src/app/rental "$@"
@@ -40,8 +51,15 @@ case "${1:-run}" in
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;
+  package)
+    (cd build && cpack -G DEB)
+    ls build/rental_*.deb
+    ;;
+  screenshots)
+    bash scripts/screenshots.sh build/src/app/rental docs/guide/images
+    ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|package|screenshots]" >&2
     exit 2
     ;;
 esac

@@ -32,7 +32,7 @@ QString ArchiveCommand::accept(const QCommandLineParser &parser) {
 
 int ArchiveCommand::report(const backup::Result &result, QTextStream &out, QTextStream &err) {
     if (result.ok) {
-        out << result.message << Qt::endl;
+        out << result.shown() << Qt::endl;
         return kDone;
     }
     err << result.message << Qt::endl << result.reason << Qt::endl;

@@ -13,14 +13,15 @@ namespace app {
 class ArchiveCommand : public Command {
   public:
     QString accept(const QCommandLineParser &parser) override;
+    bool worksOnFiles() const override { return true; }
 
   protected:
     // Declares the archive argument, described as `archive`, and the picture option described
     // as `pictures`.
     static void declareArchive(QCommandLineParser &parser, const QString &archive,
                                const QString &pictures);
-    // The message on standard output when done; otherwise the message and the reason under it
-    // on standard error. Returns the exit status.
+    // The message (and its note under it) on standard output when done; otherwise the message and
+    // the reason under it on standard error. Returns the exit status.
     static int report(const backup::Result &result, QTextStream &out, QTextStream &err);
 
     QString m_archive;
@@ -38,11 +39,12 @@ class BackupCommand : public ArchiveCommand {
 };
 
 // `restore FILE.zip [--pictures]`: restores the data folder from the archive without asking;
-// a restore that fails changes nothing.
+// a restore that fails changes nothing. It replaces the data only while no window works on it.
 class RestoreCommand : public ArchiveCommand {
   public:
     QString name() const override { return QStringLiteral("restore"); }
     QString description() const override;
+    bool holdsFolder() const override { return true; }
     void declare(QCommandLineParser &parser) const override;
     int run(store::Database &db, QTextStream &out, QTextStream &err) override;
     // A store the program refuses to open is what a restore is most wanted for.

@@ -32,6 +32,14 @@ class Command {
     virtual int prepare(QTextStream &, QTextStream &) { return kDone; }
     // How the command opens the store; most may create a new one.
     virtual store::Database::Mode storeMode() const { return store::Database::Mode::Open; }
+    // Whether it works on the store's file as a whole (backup, restore) rather than on its rows:
+    // such a command runs on the store as it is, without the upgrade and outside a transaction.
+    // The others run, upgrade included, in one transaction that a refusal undoes, so that a
+    // refused command leaves the store's bytes as they were.
+    virtual bool worksOnFiles() const { return false; }
+    // Whether it needs the data folder to itself (see store::FolderLock): refused while the
+    // windows or another such command hold it.
+    virtual bool holdsFolder() const { return false; }
     // Runs when the store cannot be opened at all (`why` says what is wrong with it); by default
     // the command is refused with that reason.
     virtual int runWithoutStore(const QString &dataDir, const store::Error &why, QTextStream &out,

@@ -9,8 +9,10 @@
 #include "app/statementcommand.h"
 #include "app/stockcommand.h"
 #include "app/summarycommand.h"
+#include "backup/core/restorebackup.h"
 #include "common/core/storeerror.h"
 #include "store/database.h"
+#include "store/datafolder.h"
 #include "store/upgrade.h"
 
 #include <QCommandLineParser>
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -58,8 +61,10 @@ QString programHelp() {
         "用法 / usage: rental [--data-dir 目录] [命令 [参数和选项]]\n"
         "不带命令时启动窗口程序 / without a command the windows start.\n\n"
         "选项 / options:\n"
-        "  --data-dir 目录   数据文件夹，默认为程序所在的文件夹 / the data folder, by default "
-        "the program's own\n"
+        "  --data-dir 目录   数据文件夹，默认为程序所在的文件夹（其中已有数据时）或\n"
+        "                    ~/.local/share/rental / the data folder, by default the program's\n"
+        "                    own when it holds a store, otherwise ~/.local/share/rental\n"
+        "  --version         显示版本 / show the version\n"
         "  -h, --help        显示本帮助 / show this help\n\n"
         "命令 / commands (rental 命令 --help 显示命令的帮助 / shows a command's help):\n");
     for (const auto &command : allCommands())
@@ -121,9 +126,19 @@ Prepared prepare(const QStringList &words, QTextStream &out, QTextStream &err) {
     return {std::move(command), kDone};
 }
 
-int execute(Command &command, store::Database &db, QTextStream &out, QTextStream &err) {
+// With `upgrade`, the store is brought up to the current columns first, in the transaction the
+// command runs in, which a refusal undoes.
+int execute(Command &command, store::Database &db, QTextStream &out, QTextStream &err,
+            bool upgrade) {
     try {
+        std::optional<store::Transaction> whole;
+        if (upgrade) {
+            whole.emplace(db);
+            store::upgradeSchema(db);
+        }
         const int status = command.run(db, out, err);
+        if (whole && status == kDone)
+            whole->commit();
         out.flush();
         return status;
     } catch (const store::Error &error) {
@@ -148,21 +163,41 @@ int runCommand(const Invocation &invocation) {
             << Qt::endl;
         return kUsage;
     }
-    if (const int status = prepared.command->prepare(out, err); status != kDone)
+    Command &command = *prepared.command;
+    if (const int status = command.prepare(out, err); status != kDone)
         return status;
+    const bool inspects = command.storeMode() == store::Database::Mode::Inspect;
+    // What a program that died left in the folder is brought to an end first, by whoever may hold
+    // the folder; the check only reads.
+    store::FolderLock lock(invocation.dataDir);
+    if (command.holdsFolder()) {
+        if (!lock.tryTake()) {
+            err << QStringLiteral(
+                       "另一个 rental 程序（窗口程序或另一次恢复）正在使用数据文件夹 %1，"
+                       "现在不能恢复数据：请先退出窗口程序，再运行 %2。 (the windows "
+                       "or another restore are using this data folder; close them "
+                       "first)")
+                       .arg(QDir::toNativeSeparators(QDir(invocation.dataDir).absolutePath()),
+                            command.name())
+                << Qt::endl;
+            return kRefused;
+        }
+        backup::tidyDataFolder(invocation.dataDir);
+    } else if (!inspects && backup::hasLeftovers(invocation.dataDir) && lock.tryTake()) {
+        backup::tidyDataFolder(invocation.dataDir);
+        lock.release();
+    }
     std::unique_ptr<store::Database> db;
     try {
-        db = std::make_unique<store::Database>(invocation.dataDir, prepared.command->storeMode());
-        // A store written before the later columns gains them here, as the windows' login does.
-        if (prepared.command->storeMode() == store::Database::Mode::Open)
-            store::upgradeSchema(*db);
+        db = std::make_unique<store::Database>(invocation.dataDir, command.storeMode());
     } catch (const store::Error &error) {
         if (error.kind() == store::Error::Kind::Unusable)
-            return prepared.command->runWithoutStore(invocation.dataDir, error, out, err);
+            return command.runWithoutStore(invocation.dataDir, error, out, err);
         err << common::storeErrorText(QStringLiteral("打开数据库"), error) << Qt::endl;
         return kRefused;
     }
-    return execute(*prepared.command, *db, out, err);
+    // A store written before the later columns gains them here, as the windows' login does.
+    return execute(command, *db, out, err, !inspects && !command.worksOnFiles());
 }
 
 int runCommandOn(store::Database &db, const QStringList &words, QTextStream &out,
@@ -172,7 +207,7 @@ int runCommandOn(store::Database &db, const QStringList &words, QTextStream &out
         return prepared.status;
     if (const int status = prepared.command->prepare(out, err); status != kDone)
         return status;
-    return execute(*prepared.command, db, out, err);
+    return execute(*prepared.command, db, out, err, false);
 }
 
 } // namespace app

@@ -4,25 +4,29 @@
 
 namespace app {
 
-Invocation parseInvocation(const QStringList &arguments, const QString &programDir) {
+Invocation parseInvocation(const QStringList &arguments, const QString &defaultDataDir) {
     QCommandLineParser parser;
     // Everything from the command's name on belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), {}, QStringLiteral("DIR"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption version(QStringLiteral("version"), {});
     parser.addOption(dataDir);
     parser.addOption(help);
+    parser.addOption(version);
 
     Invocation invocation;
-    invocation.dataDir = programDir;
+    invocation.dataDir = defaultDataDir;
     if (!parser.parse(arguments)) {
         invocation.problem = parser.errorText();
         return invocation;
     }
     invocation.help = parser.isSet(help);
+    invocation.version = parser.isSet(version);
     invocation.command = parser.positionalArguments();
     if (parser.isSet(dataDir)) {
         invocation.dataDir = parser.value(dataDir);
+        invocation.dataDirGiven = true;
         if (invocation.dataDir.trimmed().isEmpty())
             invocation.problem =
                 QStringLiteral("--data-dir 后面缺少数据文件夹 (--data-dir needs a folder)");

@@ -9,13 +9,16 @@ namespace app {
 // or none for the windows.
 struct Invocation {
     QString dataDir;
-    QStringList command; // the command's name, then its own words; empty: start the windows
-    bool help = false;   // --help before any command
-    QString problem;     // set when the words make no sense (exit status kUsage)
+    bool dataDirGiven = false; // by --data-dir; otherwise the default folder
+    QStringList command;       // the command's name, then its own words; empty: start the windows
+    bool help = false;         // --help before any command
+    bool version = false;      // --version before any command
+    QString problem;           // set when the words make no sense (exit status kUsage)
 };
 
 // Reads the program's own options (those before the command); `arguments` starts with the
-// program's name, as the system hands them over.
-Invocation parseInvocation(const QStringList &arguments, const QString &programDir);
+// program's name, as the system hands them over. `defaultDataDir` serves when --data-dir is not
+// given.
+Invocation parseInvocation(const QStringList &arguments, const QString &defaultDataDir);
 
 } // namespace app

@@ -1,11 +1,12 @@
 #include "app/command.h"
 #include "app/commands.h"
+#include "app/datafolder.h"
 #include "app/windows.h"
 #include "common/core/translations.h"
+#include "common/core/version.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <memory>
@@ -19,19 +20,32 @@ QStringList words(int argc, char **argv) {
     return list;
 }
 
-// The program's folder is the default data folder; argv[0] is enough before the application
-// object exists.
-QString programDir(const char *argv0) {
-    return QFileInfo(QString::fromLocal8Bit(argv0)).absoluteDir().absolutePath();
+// The default data folder is made on the first start; a folder named by --data-dir is not, since
+// a mistyped name would otherwise become a new, empty store.
+void makeDefaultDataDir(const app::Invocation &invocation) {
+    if (!invocation.dataDirGiven)
+        QDir().mkpath(invocation.dataDir);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
+    // The per-user data folder is found under the program's name.
+    QCoreApplication::setApplicationName(QStringLiteral("rental"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(common::kProgramVersion));
     const QStringList arguments = words(argc, argv);
-    app::Invocation invocation = app::parseInvocation(arguments, programDir(argv[0]));
-    if (invocation.command.isEmpty() && invocation.problem.isEmpty() && !invocation.help)
-        return app::runWindows(argc, argv, invocation.dataDir);
+    const QString defaultDataDir =
+        app::defaultDataDir(app::programDir(argv[0]), app::userDataDir());
+    app::Invocation invocation = app::parseInvocation(arguments, defaultDataDir);
+    if (invocation.version && invocation.problem.isEmpty()) {
+        QTextStream(stdout) << "rental " << common::kProgramVersion << '\n';
+        return app::kDone;
+    }
+    if (invocation.problem.isEmpty() && !invocation.help) {
+        makeDefaultDataDir(invocation);
+        if (invocation.command.isEmpty())
+            return app::runWindows(argc, argv, invocation.dataDir);
+    }
 
     // A command that draws pages needs Qt's fonts, which come with a GUI application; it draws
     // into a file, off screen, so it runs where there is no display at all.
@@ -44,7 +58,7 @@ int main(int argc, char **argv) {
     }
     common::installChineseTranslations(*application);
     // Again, now that Qt's own words (in an error) are Chinese.
-    invocation = app::parseInvocation(arguments, programDir(argv[0]));
+    invocation = app::parseInvocation(arguments, defaultDataDir);
     if (!invocation.problem.isEmpty()) {
         QTextStream(stderr) << invocation.problem << '\n' << app::programHelp();
         return app::kUsage;

@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "backup/core/restorebackup.h"
 #include "common/application.h"
 #include "common/guarded.h"
 #include "common/inputmethods.h"
@@ -11,10 +12,12 @@
 #include "shell/singleinstance.h"
 #include "shell/splash.h"
 #include "store/database.h"
+#include "store/storecheck.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <memory>
 
 namespace app {
@@ -32,8 +35,14 @@ void bringForward(QWidget *window) {
 } // namespace
 
 int runWindows(int argc, char **argv, const QString &dataDir) {
+    // The desktop matches the windows to the menu entry, and shows its icon on them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cn.lanyue.rental"));
     QApplication app(argc, argv);
     common::setUpApplication(app);
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/rental-%1.png").arg(size));
+    app.setWindowIcon(icon);
     common::InputMethods::install(std::make_unique<shell::platform::IbusInputMethods>());
 
     if (!QFileInfo(dataDir).isDir()) {
@@ -47,10 +56,12 @@ int runWindows(int argc, char **argv, const QString &dataDir) {
             return 1;
         }
     }
-    // Before the store opens: one copy per folder, whatever path reaches it.
+    // Before the store opens: one copy per folder, whatever path reaches it. Holding the folder,
+    // it brings to an end what a program that died left in it.
     shell::SingleInstance instance(dataDir);
     if (!instance.takeFolder())
         return 0;
+    backup::tidyDataFolder(dataDir);
 
     shell::Splash splash;
     splash.show();
@@ -64,6 +75,10 @@ int runWindows(int argc, char **argv, const QString &dataDir) {
     });
     splash.close();
     if (!opened && !db)
+        return 1;
+    // Without an account nobody could log in: the store is refused, pointing to the check.
+    if (!common::guarded(QStringLiteral("打开数据库"),
+                         [&] { store::requireRule(*db, store::Rule::Accounts); }))
         return 1;
 
     shell::LoginWindow login(*db);

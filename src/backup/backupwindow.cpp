@@ -141,7 +141,7 @@ void BackupWindow::backUp() {
     if (archiveExists(base) && !common::Messages::current().confirm(kOverwriteQuestion))
         return;
     common::Messages::current().remind(
-        makeBackup(m_db, base, withPictures(), askPackRetry).message);
+        makeBackup(m_db, base, withPictures(), askPackRetry).shown());
 }
 
 void BackupWindow::restore() {
@@ -150,7 +150,7 @@ void BackupWindow::restore() {
     if (chosen.isEmpty() ||
         !common::Messages::current().confirm(restoreQuestion(archiveTime(chosen))))
         return;
-    common::Messages::current().remind(restoreBackup(m_db, chosen, withPictures()).message);
+    common::Messages::current().remind(restoreBackup(m_db, chosen, withPictures()).shown());
 }
 
 // Pictures are offered only when the data folder has its picture folder; without it the choice

@@ -1,5 +1,7 @@
 #include "shell/aboutbox.h"
 
+#include "common/core/version.h"
+
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -39,7 +41,9 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowClo
     setWindowTitle(QStringLiteral("岚岳软件为您服务"));
     setFixedSize(420, 260);
 
-    auto *title = new QLabel(QStringLiteral("建筑材料租赁管理系统  版本 1.0"), this);
+    auto *title = new QLabel(
+        QStringLiteral("建筑材料租赁管理系统  版本 %1").arg(QLatin1String(common::kProgramVersion)),
+        this);
     title->setObjectName(QStringLiteral("Label1"));
     QFont font = title->font();
     font.setPointSize(font.pointSize() + 5);

@@ -21,6 +21,8 @@
 #include "shell/windowregistry.h"
 #include "store/database.h"
 
+#include <QCoreApplication>
+
 namespace shell {
 namespace {
 
@@ -63,7 +65,9 @@ WindowRegistry programWindows(store::Database &db) {
     windows.add(QStringLiteral("N31"), modal<CompanyWindow>(db));
     windows.add(QStringLiteral("N43"), modal<PrintFormatWindow>(db));
     windows.add(QStringLiteral("N62"), modal<backup::BackupWindow>(db));
-    windows.add(QStringLiteral("N110"), [&db](QWidget *) { openHelpFile(db.dataDir()); });
+    windows.add(QStringLiteral("N110"), [&db](QWidget *) {
+        openHelp(db.dataDir(), QCoreApplication::applicationDirPath());
+    });
     windows.add(QStringLiteral("N210"), vendorServerNotice(QStringLiteral("sbsoftnow2"),
                                                            QStringLiteral("软件操作步骤演示下载"),
                                                            QStringLiteral("下载软件操作步骤演示")));

@@ -20,20 +20,17 @@ QString canonical(const QString &dataDir) {
 } // namespace
 
 SingleInstance::SingleInstance(const QString &dataDir, QObject *parent)
-    : QObject(parent),
-      m_lock(std::make_unique<QLockFile>(QDir(canonical(dataDir)).filePath(".rental.lock"))) {
+    : QObject(parent), m_lock(canonical(dataDir)) {
     const QByteArray folder = canonical(dataDir).toUtf8();
     m_name = QStringLiteral("rental-") +
              QString::fromLatin1(
                  QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
-    // Only a dead holder makes a lock stale, never its age: a copy may run for weeks.
-    m_lock->setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::takeFolder() {
-    if (m_lock->tryLock(0))
+    if (m_lock.tryTake())
         return true;
     askRunningCopy();
     return false;

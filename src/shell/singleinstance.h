@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QLockFile>
+#include "store/datafolder.h"
+
 #include <QObject>
-#include <memory>
 
 class QLocalServer;
 
 namespace shell {
 
-// One running copy per data folder, whatever path reaches it: the first start holds a lock file
-// in the folder and answers on a local socket; a later start asks it to come to the front and
-// leaves. A lock left by a copy that died is taken over.
+// One running copy per data folder, whatever path reaches it: the first start holds the folder's
+// lock (store::FolderLock, which a restore takes too) and answers on a local socket; a later start
+// asks it to come to the front and leaves. A lock left by a copy that died is taken over.
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
@@ -30,7 +30,7 @@ class SingleInstance : public QObject {
     bool askRunningCopy();
 
     QString m_name;
-    std::unique_ptr<QLockFile> m_lock;
+    store::FolderLock m_lock;
     QLocalServer *m_server = nullptr;
 };
 

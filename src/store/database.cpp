@@ -1,6 +1,8 @@
 #include "store/database.h"
 
+#include "store/datafolder.h"
 #include "store/defaults.h"
+#include "store/upgrade.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,27 +12,84 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
+#include <cmath>
 #include <memory>
 #include <sqlite3.h>
 
 namespace store {
 namespace {
 
-QString describe(const QSqlError &error) {
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.trimmed();
-}
-
 // Created before SQLite opens it, so the store (and the journal SQLite gives the same mode)
 // is never readable by other users of the machine, not even for a moment.
 void createOwnerOnlyFile(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw Error(file.errorString(), QFileInfo(path).absolutePath());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw Error(QStringLiteral("无法建立数据库文件 %1：请检查数据文件夹能否写入、磁盘是否已满"
+                                   "（%2）")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()),
+                    QFileInfo(path).absolutePath());
+}
+
+// A journal left beside a store: a write that was cut short, undone at the next open.
+bool hasUnfinishedWrite(const QString &storePath) {
+    for (const char *journal : {"-journal", "-wal"})
+        if (QFileInfo(storePath + QLatin1String(journal)).size() > 0)
+            return true;
+    return false;
+}
+
+const char *kindName(const QString &type, const QString &sql) {
+    if (type == QLatin1String("trigger"))
+        return "触发器";
+    if (type == QLatin1String("view"))
+        return "视图";
+    if (type == QLatin1String("index"))
+        return "索引";
+    if (sql.simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+        return "虚拟表";
+    return "数据表";
 }
 
 } // namespace
+
+QString failureText(int code, const QString &sqliteText) {
+    QString what;
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+        what =
+            QStringLiteral("数据库文件是只读的，不能写入：请检查数据文件夹和数据库文件的写入权限");
+        break;
+    case SQLITE_FULL:
+        what = QStringLiteral("磁盘已满，数据库写不下：请腾出磁盘空间后再试");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        what = QStringLiteral("数据库正被另一个程序使用：请稍后再试");
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        what = QStringLiteral("数据库文件已损坏：请从备份恢复数据");
+        break;
+    case SQLITE_IOERR:
+        what = QStringLiteral("读写数据库文件时出错，磁盘可能已满或有故障：请检查磁盘后再试");
+        break;
+    case SQLITE_CANTOPEN:
+        what = QStringLiteral("无法打开数据库文件：请检查数据文件夹是否存在、能否写入");
+        break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        what = QStringLiteral("没有使用数据库文件的权限：请检查文件的权限");
+        break;
+    case SQLITE_NOMEM:
+        what = QStringLiteral("内存不足：请关闭其它程序后再试");
+        break;
+    default:
+        what = QStringLiteral("数据库执行语句出错");
+        break;
+    }
+    return sqliteText.isEmpty() ? what : QStringLiteral("%1（%2）").arg(what, sqliteText);
+}
 
 QString identifier(const QString &name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -39,25 +98,34 @@ QString identifier(const QString &name) {
     return name;
 }
 
+void requireFinite(const Database &db, double value) {
+    if (std::isfinite(value))
+        return;
+    throw Error(QStringLiteral("计算结果超出了数字能表示的范围，没有写入任何结果：数据库中有过大的"
+                               "数量、单价或金额，它已被程序以外的方式改动过。请从备份恢复数据，"
+                               "或用 rental --data-dir \"%1\" check 查出所有这样的数据。")
+                    .arg(QDir::toNativeSeparators(db.dataDir())),
+                db.dataDir(), Error::Kind::BadValue);
+}
+
 Database::Database(const QString &dataDir, Mode mode)
     : m_dataDir(QDir(dataDir).absolutePath()),
       m_connectionName(QStringLiteral("rental-") +
                        QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    const bool existed = QFileInfo::exists(filePath());
+    const QFileInfo file(filePath());
+    const bool existed = file.exists() || file.isSymLink();
     if (!existed && mode == Mode::Inspect)
         throw Error(QStringLiteral("数据文件夹 %1 中没有数据库文件 %2。")
                         .arg(QDir::toNativeSeparators(m_dataDir), QLatin1String(kFileName)),
                     m_dataDir, Error::Kind::Unusable);
     if (!existed)
-        createOwnerOnlyFile(filePath());
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(filePath());
-    if (mode == Mode::Inspect)
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!m_db.open())
-        fail(describe(m_db.lastError()));
+        createStore();
+    if (mode == Mode::Inspect && hasUnfinishedWrite(filePath()))
+        inspectCopy();
+    else
+        openFile(filePath(), mode);
     if (existed)
-        checkUsable(mode == Mode::Open);
+        checkUsable(mode);
     if (mode == Mode::Open) {
         createMissingTables();
         exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
@@ -66,24 +134,97 @@ Database::Database(const QString &dataDir, Mode mode)
 }
 
 Database::~Database() {
+    closeFile();
+}
+
+void Database::openFile(const QString &path, Mode mode) {
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(path);
+    if (mode == Mode::Inspect)
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!m_db.open())
+        fail(m_db.lastError());
+}
+
+void Database::closeFile() {
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-void Database::fail(const QString &sqliteText) const {
-    throw Error(sqliteText, m_dataDir);
+// A folder that held a store gets no new, empty one: the user would see no data and could take
+// the earlier store for lost. A store cut short (a full disk) never takes the store's name.
+void Database::createStore() {
+    const QStringList signs = signsOfEarlierStore(m_dataDir);
+    if (!signs.isEmpty())
+        throw Error(
+            QStringLiteral("数据文件夹 %1 中没有数据库文件 %2，但有以前的数据库留下的 %3："
+                           "可能有一次数据恢复没有完成。为免用一个空的数据库代替原来的数据，"
+                           "程序没有建立新的数据库。请用 rental --data-dir \"%1\" restore "
+                           "从备份恢复数据，或把 %3 移走后再试。")
+                .arg(QDir::toNativeSeparators(m_dataDir), QLatin1String(kFileName),
+                     signs.join(QStringLiteral("、"))),
+            m_dataDir, Error::Kind::Unusable);
+    const QString made = QDir(m_dataDir).filePath(QLatin1String(kNewStorePrefix) +
+                                                  QUuid::createUuid().toString(QUuid::Id128));
+    createOwnerOnlyFile(made);
+    try {
+        openFile(made, Mode::Open);
+        createMissingTables();
+        closeFile();
+        if (!QFile::rename(made, filePath()))
+            throw Error(QStringLiteral("无法把新的数据库文件命名为 %1：请检查数据文件夹能否写入")
+                            .arg(QDir::toNativeSeparators(filePath())),
+                        m_dataDir);
+    } catch (...) {
+        closeFile();
+        QFile::remove(made);
+        QFile::remove(made + QStringLiteral("-journal"));
+        throw;
+    }
+}
+
+// SQLite undoes the cut-short write at the first read of a connection that may write; a copy
+// lets the check read the store as the next open will find it while the store stays as it is,
+// also where it cannot be written.
+void Database::inspectCopy() {
+    m_inspected = std::make_unique<QTemporaryDir>();
+    const QString copy = m_inspected->filePath(QLatin1String(kFileName));
+    if (!m_inspected->isValid())
+        throw Error(
+            QStringLiteral("无法建立临时文件夹来检查数据库（%1）").arg(m_inspected->errorString()),
+            m_dataDir);
+    for (const char *suffix : {"", "-journal", "-wal"})
+        if (QFileInfo::exists(filePath() + QLatin1String(suffix)) &&
+            !QFile::copy(filePath() + QLatin1String(suffix), copy + QLatin1String(suffix)))
+            throw Error(QStringLiteral("无法复制数据库文件来检查它：请检查磁盘空间"), m_dataDir);
+    openFile(copy, Mode::Open);
+    m_undidUnfinishedWrite = true;
+}
+
+void Database::fail(int code, const QString &sqliteText) const {
+    throw Error(failureText(code, sqliteText), m_dataDir, Error::Kind::Failure, code, sqliteText);
+}
+
+void Database::fail(const QSqlError &error) const {
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    bool known = false;
+    int code = error.nativeErrorCode().toInt(&known);
+    // Qt passes no code with a failed commit: the connection still has it.
+    if ((!known || code <= 0) && m_db.isOpen())
+        code = sqlite3_errcode(*static_cast<sqlite3 *const *>(m_db.driver()->handle().constData()));
+    fail(code > 0 ? code : 0, text.trimmed());
 }
 
 // An existing file is the user's data: whatever is wrong with it is said, and nothing in it is
-// created or changed.
-void Database::checkUsable(bool needsEveryTable) {
+// created or changed. The check reads whatever it can and lists the rest.
+void Database::checkUsable(Mode mode) {
     const auto refuse = [this](const QString &what) {
         throw Error(QStringLiteral("数据库文件 %1 %2，程序无法使用。请从备份恢复数据，或用 "
                                    "rental --data-dir \"%3\" check 检查。")
                         .arg(QDir::toNativeSeparators(filePath()), what,
                              QDir::toNativeSeparators(m_dataDir)),
-                    m_dataDir, Error::Kind::Unusable);
+                    m_dataDir, Error::Kind::Unusable, 0, what);
     };
     if (QFileInfo(filePath()).size() == 0)
         refuse(QStringLiteral("是空文件"));
@@ -93,16 +234,52 @@ void Database::checkUsable(bool needsEveryTable) {
              rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
             present << row.value(0).toString();
     } catch (const Error &error) {
-        refuse(QStringLiteral("不是本程序的数据库（%1）").arg(error.message()));
+        refuse(QStringLiteral("不是本程序的数据库（%1）").arg(error.detail()));
     }
+    if (mode == Mode::Inspect)
+        return;
     QStringList missing;
-    for (const Table &table : needsEveryTable ? schema::tables() : QList<Table>{})
+    for (const Table &table : schema::tables())
         if (!schema::workTables.contains(table.name) &&
             !present.contains(table.name, Qt::CaseInsensitive))
             missing << table.name;
     if (!missing.isEmpty())
         refuse(QStringLiteral("缺少数据表 %1").arg(missing.join(QStringLiteral("、"))));
+    const QStringList foreign = foreignObjects();
+    if (!foreign.isEmpty())
+        refuse(QStringLiteral("含有本程序以外的数据库对象 %1（它们会随程序的写入运行）")
+                   .arg(foreign.join(QStringLiteral("、"))));
+    for (const Table &table : schema::tables()) {
+        if (!present.contains(table.name, Qt::CaseInsensitive))
+            continue;
+        const QStringList columns = this->columns(table.name);
+        for (const Column &column : table.columns)
+            if (!columns.contains(column.name, Qt::CaseInsensitive) &&
+                !addedByUpgrade(table.name, column.name))
+                refuse(QStringLiteral("的数据表 %1 缺少字段 %2").arg(table.name, column.name));
+    }
 }
+
+QStringList Database::foreignObjects() {
+    QStringList foreign;
+    for (const Row &row : rows(QStringLiteral(
+             "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"))) {
+        const QString type = row[0].toString();
+        const QString name = row[1].toString();
+        const QString sql = row[3].toString();
+        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue; // SQLite's own
+        const bool ownTable = schema::table(row[2].toString()) != nullptr;
+        if (type == QLatin1String("index") && ownTable)
+            continue;
+        if (type == QLatin1String("table") && ownTable &&
+            sql.simplified().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+            continue;
+        foreign << QString::fromUtf8(kindName(type, sql)) + u' ' + name;
+    }
+    return foreign;
+}
+
 QString Database::filePath() const {
     return QDir(m_dataDir).filePath(QString::fromLatin1(kFileName));
 }
@@ -111,11 +288,14 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &binds) {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        fail(describe(query.lastError()));
-    for (const QVariant &value : binds)
+        fail(query.lastError());
+    for (const QVariant &value : binds) {
+        if (value.typeId() == QMetaType::Double)
+            requireFinite(*this, value.toDouble());
         query.addBindValue(value);
+    }
     if (!query.exec())
-        fail(describe(query.lastError()));
+        fail(query.lastError());
     return query;
 }
 
@@ -157,7 +337,7 @@ void Database::readRows(const QString &sql, const QVariantList &binds,
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(handle(), text.constData(), int(text.size()), &statement, nullptr) !=
         SQLITE_OK)
-        fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+        fail(sqlite3_errcode(handle()), QString::fromUtf8(sqlite3_errmsg(handle())));
     // Finalised however the read ends, also when `each` refuses a value by throwing.
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> owned(statement, sqlite3_finalize);
     QList<QByteArray> texts; // kept alive until the read is done
@@ -175,14 +355,14 @@ void Database::readRows(const QString &sql, const QVariantList &binds,
                                       int(texts.last().size()), SQLITE_STATIC);
         }
         if (bound != SQLITE_OK)
-            fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+            fail(sqlite3_errcode(handle()), QString::fromUtf8(sqlite3_errmsg(handle())));
     }
     const StoredRow row(statement);
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
         each(row);
     if (stepped != SQLITE_DONE)
-        fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+        fail(sqlite3_errcode(handle()), QString::fromUtf8(sqlite3_errmsg(handle())));
 }
 
 // A transaction inside another becomes a savepoint, so a step that is all-or-nothing on its
@@ -190,7 +370,7 @@ void Database::readRows(const QString &sql, const QVariantList &binds,
 void Database::begin() {
     if (m_depth == 0) {
         if (!m_db.transaction())
-            fail(describe(m_db.lastError()));
+            fail(m_db.lastError());
     } else {
         exec(QStringLiteral("SAVEPOINT s%1").arg(m_depth));
     }
@@ -201,7 +381,7 @@ void Database::commit() {
     Q_ASSERT(m_depth > 0);
     if (m_depth == 1) {
         if (!m_db.commit())
-            fail(describe(m_db.lastError()));
+            fail(m_db.lastError());
     } else {
         exec(QStringLiteral("RELEASE s%1").arg(m_depth - 1));
     }
@@ -213,7 +393,7 @@ void Database::rollback() {
     --m_depth;
     if (m_depth == 0) {
         if (!m_db.rollback())
-            fail(describe(m_db.lastError()));
+            fail(m_db.lastError());
     } else {
         exec(QStringLiteral("ROLLBACK TO s%1").arg(m_depth));
         exec(QStringLiteral("RELEASE s%1").arg(m_depth));
@@ -245,34 +425,23 @@ void Database::pack() {
     exec(QStringLiteral("VACUUM"));
 }
 
-// Each column of a stored table with its declared type, as a CREATE TABLE lists them.
-QStringList Database::columnDefinitions(const QString &table) {
-    QStringList definitions;
-    for (const Row &info :
-         rows(QStringLiteral("PRAGMA main.table_info(") + identifier(table) + QLatin1Char(')')))
-        definitions << identifier(info[1].toString()) + QLatin1Char(' ') + info[2].toString();
-    if (definitions.isEmpty())
-        throw Error(QStringLiteral("表 %1 不存在").arg(table));
-    return definitions;
-}
-
+// The new table is made from the stored one by SQLite itself: its columns' names are taken as
+// they are, whatever they hold, and their types from the columns' affinity.
 void Database::rebuildAs(const QString &target, const QString &source) {
-    const QStringList definitions = columnDefinitions(source);
     Transaction transaction(*this);
     exec(QStringLiteral("DROP TABLE IF EXISTS main.") + identifier(target));
-    exec(QStringLiteral("CREATE TABLE main.%1 (%2)")
-             .arg(target, definitions.join(QStringLiteral(", "))));
+    exec(QStringLiteral("CREATE TABLE main.%1 AS SELECT * FROM main.%2 WHERE 0")
+             .arg(identifier(target), identifier(source)));
     if (schema::workTables.contains(target))
         makeScratchCopy(target);
     transaction.commit();
 }
 
 void Database::makeScratchCopy(const QString &workTable) {
-    const QStringList definitions = columnDefinitions(workTable);
     Transaction transaction(*this);
     exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + identifier(workTable));
-    exec(QStringLiteral("CREATE TEMP TABLE %1 (%2)")
-             .arg(workTable, definitions.join(QStringLiteral(", "))));
+    exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%1 WHERE 0")
+             .arg(identifier(workTable)));
     transaction.commit();
 }
 
@@ -326,11 +495,8 @@ double toNumber(const QVariant &value) {
 
 namespace {
 
-sqlite3 *nativeHandle(QSqlDatabase &db) {
-    return *static_cast<sqlite3 *const *>(db.driver()->handle().constData());
-}
-
-// A second connection of its own to a store file, closed when it goes out of scope.
+// A second connection of its own to a store file, closed when it goes out of scope. It waits for
+// a reader of another program as long as the program's own connections do.
 class FileConnection {
   public:
     FileConnection(const QString &file, int flags) {
@@ -338,73 +504,54 @@ class FileConnection {
         if (opened != SQLITE_OK) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(m_handle));
             sqlite3_close(m_handle);
-            throw Error(message);
+            throw Error(failureText(opened, message), {}, Error::Kind::Failure, opened, message);
         }
+        sqlite3_busy_timeout(m_handle, kBusyTimeout);
     }
     ~FileConnection() { sqlite3_close(m_handle); }
     FileConnection(const FileConnection &) = delete;
     FileConnection &operator=(const FileConnection &) = delete;
     sqlite3 *handle() const { return m_handle; }
 
-    // The first column of every row of a statement without parameters.
-    QStringList texts(const char *sql) const {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(m_handle, sql, -1, &statement, nullptr) != SQLITE_OK)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(m_handle)));
-        QStringList result;
-        int stepped = SQLITE_ROW;
-        while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
-            result << QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-        if (stepped != SQLITE_DONE)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(m_handle)));
-        return result;
-    }
-
   private:
+    static constexpr int kBusyTimeout = 5000; // Qt's default for its connections
     sqlite3 *m_handle = nullptr;
 };
+
+[[noreturn]] void failWith(int code) {
+    const QString text = QString::fromUtf8(sqlite3_errstr(code));
+    throw Error(failureText(code, text), {}, Error::Kind::Failure, code, text);
+}
 
 // Copies every page of one store into another in a single write transaction of the
 // destination, so the destination holds either all of the source or what it held before.
 void copyStore(sqlite3 *destination, sqlite3 *source) {
     sqlite3_backup *backup = sqlite3_backup_init(destination, "main", source, "main");
     if (!backup)
-        throw Error(QString::fromUtf8(sqlite3_errmsg(destination)));
+        failWith(sqlite3_errcode(destination));
     const int stepped = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE)
-        throw Error(QString::fromUtf8(sqlite3_errstr(stepped)));
+        failWith(stepped);
     if (finished != SQLITE_OK)
-        throw Error(QString::fromUtf8(sqlite3_errstr(finished)));
-}
-
-void requireIntactStore(const FileConnection &store) {
-    const QStringList problems = store.texts("PRAGMA integrity_check");
-    if (problems != QStringList{QStringLiteral("ok")})
-        throw Error(QStringLiteral("数据库文件已损坏: %1").arg(problems.value(0)));
-    const QStringList present = store.texts("SELECT name FROM sqlite_master WHERE type='table'");
-    for (const Table &table : schema::tables())
-        if (!present.contains(table.name, Qt::CaseInsensitive))
-            throw Error(QStringLiteral("数据库文件中没有表 %1").arg(table.name));
+        failWith(finished);
 }
 
 } // namespace
 
-// SQLite refuses either copy while this connection has a transaction open, so neither can mix
-// with writes that may still be undone.
+// SQLite refuses the copy while this connection has a transaction open, so it cannot mix with
+// writes that may still be undone.
 void Database::writeSnapshot(const QString &file) {
     QFile::remove(file);
-    const FileConnection snapshot(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    copyStore(snapshot.handle(), nativeHandle(m_db));
+    createOwnerOnlyFile(file);
+    const FileConnection snapshot(file, SQLITE_OPEN_READWRITE);
+    copyStore(snapshot.handle(), handle());
 }
 
-void Database::replaceContentFrom(const QString &source) {
-    const FileConnection replacement(source, SQLITE_OPEN_READONLY);
-    requireIntactStore(replacement);
-    copyStore(nativeHandle(m_db), replacement.handle());
-    makeScratchCopies(); // the stored work tables may now have other columns
+void copyStoreContent(const QString &source, const QString &target) {
+    const FileConnection from(source, SQLITE_OPEN_READONLY);
+    const FileConnection to(target, SQLITE_OPEN_READWRITE);
+    copyStore(to.handle(), from.handle());
 }
 
 } // namespace store

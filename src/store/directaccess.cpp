@@ -107,7 +107,7 @@ BulkWrite::~BulkWrite() {
 }
 
 void BulkWrite::fail() {
-    m_db.fail(QString::fromUtf8(sqlite3_errmsg(m_db.handle())));
+    m_db.fail(sqlite3_errcode(m_db.handle()), QString::fromUtf8(sqlite3_errmsg(m_db.handle())));
 }
 
 // The next parameter of the row. More values than the statement has, or rows beyond those
@@ -134,6 +134,7 @@ BulkWrite &BulkWrite::text(const QString &value) {
 }
 
 BulkWrite &BulkWrite::number(double value) {
+    requireFinite(m_db, value);
     if (sqlite3_bind_double(m_statement, nextParameter(), value) != SQLITE_OK)
         fail();
     return *this;

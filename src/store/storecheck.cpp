@@ -3,6 +3,8 @@
 #include "store/database.h"
 #include "store/storedvalues.h"
 
+#include <QStringList>
+
 namespace store {
 namespace {
 
@@ -13,12 +15,6 @@ QList<Table> dataTables() {
         if (!schema::workTables.contains(table.name))
             tables << table;
     return tables;
-}
-
-// Values a reader must find whatever else is empty: a movement's date and quantity.
-bool required(const QString &table, const QString &column) {
-    return table == QLatin1String("czb") &&
-           (column == QLatin1String("datea") || column == QLatin1String("a1"));
 }
 
 void structure(Database &db, QList<Finding> &found, QStringList &usable) {
@@ -37,6 +33,27 @@ void structure(Database &db, QList<Finding> &found, QStringList &usable) {
         if (complete)
             usable << table.name;
     }
+    for (const QString &object : db.foreignObjects())
+        found << Finding{QStringLiteral("本程序以外的数据库对象"), {}, -1, {}, object};
+}
+
+// Each condition on a column with the problem it shows.
+QList<std::pair<QString, QString>> conditions(const QString &table, const Column &column) {
+    const QString c = column.name;
+    if (column.type == ColumnType::Date)
+        return {{QStringLiteral("日期无效"),
+                 QStringLiteral("(%1 IS NOT NULL AND %2)").arg(c, badDateCondition(c))}};
+    if (column.type != ColumnType::Float)
+        return {};
+    // czb.datea is required as well: a movement without a day cannot be placed.
+    QList<std::pair<QString, QString>> all{
+        {QStringLiteral("数字无效"), badNumberCondition(table, c)},
+        {QStringLiteral("数字过大"),
+         QStringLiteral("(typeof(%1) IN ('integer', 'real') AND abs(%1) > %2 AND "
+                        "abs(%1) <= 1.7976931348623157e308)")
+             .arg(c)
+             .arg(kLargestSensibleNumber, 0, 'g', 17)}};
+    return all;
 }
 
 void values(Database &db, const QStringList &usable, QList<Finding> &found) {
@@ -44,28 +61,16 @@ void values(Database &db, const QStringList &usable, QList<Finding> &found) {
         if (!usable.contains(table.name))
             continue;
         for (const Column &column : table.columns) {
-            QString condition;
-            QString problem;
-            if (column.type == ColumnType::Float) {
-                condition = badNumberCondition(column.name);
-                problem = QStringLiteral("数字无效");
-                if (!required(table.name, column.name))
-                    condition =
-                        QStringLiteral("(%1 IS NOT NULL AND %2)").arg(column.name, condition);
-            } else if (column.type == ColumnType::Date) {
-                condition = badDateCondition(column.name);
-                problem = QStringLiteral("日期无效");
-                if (!required(table.name, column.name))
-                    condition =
-                        QStringLiteral("(%1 IS NOT NULL AND %2)").arg(column.name, condition);
-            } else {
-                continue;
-            }
-            for (const Row &row : db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 "
-                                                         "ORDER BY rowid")
-                                              .arg(column.name, table.name, condition)))
-                found << Finding{problem, table.name, row[0].toLongLong(), column.name,
-                                 row[1].isNull() ? QStringLiteral("（空）") : row[1].toString()};
+            QList<std::pair<QString, QString>> tests = conditions(table.name, column);
+            if (table.name == QLatin1String("czb") && column.name == QLatin1String("datea"))
+                tests = {{QStringLiteral("日期无效"), badDateCondition(column.name)}};
+            for (const auto &[problem, condition] : tests)
+                for (const Row &row : db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 "
+                                                             "ORDER BY rowid")
+                                                  .arg(column.name, table.name, condition)))
+                    found << Finding{problem, table.name, row[0].toLongLong(), column.name,
+                                     row[1].isNull() ? QStringLiteral("（空）")
+                                                     : row[1].toString()};
         }
     }
 }
@@ -99,7 +104,69 @@ void links(Database &db, const QStringList &usable, QList<Finding> &found) {
                               "sp2.rowid"));
 }
 
+// A rule: the table it looks at, the problem the check names, the rows that break it, and the
+// sentence of a refusal (%1 the first finding's value, %2 the rows found).
+struct RuleText {
+    const char *table;
+    const char *column;
+    QString problem;
+    QString sql;
+    QString refusal;
+};
+
+RuleText ruleText(Rule rule) {
+    // Names are compared as the screens compare them before saving: trimmed, letter case kept.
+    const QString duplicates =
+        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE trim(%1) IN (SELECT trim(%1) FROM %2 GROUP "
+                       "BY trim(%1) HAVING count(*) > 1) ORDER BY trim(%1), rowid");
+    switch (rule) {
+    case Rule::UniqueContracts:
+        return {"sp2", "numa", QStringLiteral("合同号重复"),
+                duplicates.arg(QStringLiteral("numa"), QStringLiteral("sp2")),
+                QStringLiteral("数据表 sp2 中合同号“%1”不止一个（第 %2 行），无法分清这些合同，"
+                               "无法计算")};
+    case Rule::UniqueMaterials:
+        return {"sp1", "namea", QStringLiteral("材料名称重复"),
+                duplicates.arg(QStringLiteral("namea"), QStringLiteral("sp1")),
+                QStringLiteral("数据表 sp1 中材料名称“%1”不止一个（第 %2 行），同一种材料会被"
+                               "计算两次，无法计算")};
+    case Rule::MaterialLimit:
+        return {"sp1", "namea", QStringLiteral("材料多于 15 种"),
+                QStringLiteral("SELECT rowid, namea FROM sp1 ORDER BY rowid LIMIT -1 OFFSET 15"),
+                QStringLiteral("数据表 sp1 中的材料多于 15 种（从“%1”起的第 %2 行），汇总表只能"
+                               "列出 15 种，无法计算")};
+    case Rule::Accounts:
+        return {"sbpass", "", QStringLiteral("没有用户帐户"),
+                QStringLiteral("SELECT -1, '' WHERE NOT EXISTS (SELECT 1 FROM sbpass)"),
+                QStringLiteral("数据表 sbpass 中没有任何用户帐户，谁也无法登录")};
+    }
+    return {};
+}
+
 } // namespace
+
+QList<Finding> findingsOf(Database &db, Rule rule) {
+    const RuleText text = ruleText(rule);
+    QList<Finding> found;
+    for (const Row &row : db.rows(text.sql))
+        found << Finding{text.problem, QLatin1String(text.table), row[0].toLongLong(),
+                         QLatin1String(text.column), row[1].toString()};
+    return found;
+}
+
+void requireRule(Database &db, Rule rule) {
+    const QList<Finding> found = findingsOf(db, rule);
+    if (found.isEmpty())
+        return;
+    const QString refusal = ruleText(rule).refusal;
+    if (rule == Rule::Accounts)
+        refuseStore(db, refusal);
+    QStringList rows;
+    for (const Finding &finding : found)
+        if (finding.value == found.first().value || rule == Rule::MaterialLimit)
+            rows << QString::number(finding.rowId);
+    refuseStore(db, refusal.arg(found.first().value, rows.join(QStringLiteral("、"))));
+}
 
 QList<Finding> checkStore(Database &db) {
     QList<Finding> found;
@@ -110,6 +177,10 @@ QList<Finding> checkStore(Database &db) {
     structure(db, found, usable);
     values(db, usable, found);
     links(db, usable, found);
+    for (Rule rule :
+         {Rule::UniqueContracts, Rule::UniqueMaterials, Rule::MaterialLimit, Rule::Accounts})
+        if (usable.contains(QLatin1String(ruleText(rule).table)))
+            found << findingsOf(db, rule);
     return found;
 }
 

@@ -28,7 +28,41 @@ QString shown(const QVariant &value) {
     return QStringLiteral("“%1”").arg(value.toString());
 }
 
+QString listed(const QList<double> &codes) {
+    QStringList texts;
+    for (double code : codes)
+        texts << QString::number(code);
+    const QString last = texts.takeLast();
+    return texts.isEmpty() ? last
+                           : texts.join(QStringLiteral("、")) + QStringLiteral(" 或 ") + last;
+}
+
 } // namespace
+
+NumberRule numberRule(const QString &table, const QString &column) {
+    const auto is = [&](const char *t, const char *c) {
+        return table == QLatin1String(t) &&
+               column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0;
+    };
+    if (is("czb", "a1"))
+        return {true, false, {}};
+    if (is("czb", "a8"))
+        return {false, true, {}};
+    if (is("srf", "b1")) // the calculation method
+        return {false, false, {0, 1, 2}};
+    return {};
+}
+
+QString numberProblem(const NumberRule &rule, const QVariant &value) {
+    double number = 0;
+    if (!readStoredNumber(value, &number) || (rule.required && value.isNull()))
+        return QStringLiteral("不是有效的数字");
+    if (rule.accepts(value.isNull(), number))
+        return {};
+    if (number < 0 && rule.nonNegative)
+        return QStringLiteral("不能是负数");
+    return QStringLiteral("只能是 %1").arg(listed(rule.codes));
+}
 
 bool readStoredNumber(const QVariant &value, double *number) {
     switch (value.typeId()) {
@@ -102,23 +136,49 @@ void refuseStoredValue(const Database &db, const Place &place, const QVariant &v
             .arg(place.table)
             .arg(place.rowId)
             .arg(where.isEmpty() ? QString() : QStringLiteral("（%1）").arg(where.join(u'，')));
-    const QString what = kind == ValueKind::Number
-                             ? QStringLiteral("不是有效的数字")
-                             : QStringLiteral("不是有效的日期（应为 1900 至 2200 年间的 "
-                                              "yyyy-MM-dd）");
-    throw Error(
-        QStringLiteral("%1的 %2 值%3%4，无法计算。数据库已被程序以外的方式改动过："
-                       "请从备份恢复数据，或用 rental --data-dir \"%5\" check 查出"
-                       "所有这样的数据。")
-            .arg(row, place.column, shown(value), what, QDir::toNativeSeparators(db.dataDir())),
-        db.dataDir(), Error::Kind::BadValue);
+    QString what = QStringLiteral("不是有效的日期（应为 1900 至 2200 年间的 yyyy-MM-dd）");
+    if (kind == ValueKind::Number) {
+        what = numberProblem(numberRule(place.table, place.column), value);
+        if (what.isEmpty())
+            what = QStringLiteral("不是有效的数字");
+    }
+    refuseStore(
+        db, QStringLiteral("%1的 %2 值%3%4，无法计算").arg(row, place.column, shown(value), what));
 }
 
-QString badNumberCondition(const QString &column) {
+void refuseStore(const Database &db, const QString &what) {
+    throw Error(QStringLiteral("%1。数据库已被程序以外的方式改动过：请从备份恢复数据，或用 rental "
+                               "--data-dir \"%2\" check 查出所有这样的数据。")
+                    .arg(what, QDir::toNativeSeparators(db.dataDir())),
+                db.dataDir(), Error::Kind::BadValue);
+}
+
+double checkedNumber(const Database &db, const Place &place, const QVariant &value) {
+    if (!numberProblem(numberRule(place.table, place.column), value).isEmpty())
+        refuseStoredValue(db, place, value, ValueKind::Number);
+    double number = 0;
+    readStoredNumber(value, &number);
+    return number;
+}
+
+QString badNumberCondition(const QString &table, const QString &column) {
     const QString c = identifier(column);
-    return QStringLiteral("(typeof(%1) NOT IN ('integer', 'real', 'null')"
-                          " OR abs(%1) > 1.7976931348623157e308)")
-        .arg(c);
+    const NumberRule rule = numberRule(table, column);
+    QString condition = QStringLiteral("typeof(%1) NOT IN ('integer', 'real', 'null')"
+                                       " OR abs(%1) > 1.7976931348623157e308")
+                            .arg(c);
+    if (rule.required)
+        condition += QStringLiteral(" OR %1 IS NULL").arg(c);
+    if (rule.nonNegative)
+        condition += QStringLiteral(" OR %1 < 0").arg(c);
+    if (!rule.codes.isEmpty()) {
+        QStringList codes;
+        for (double code : rule.codes)
+            codes << QString::number(code);
+        condition +=
+            QStringLiteral(" OR (%1 IS NOT NULL AND %1 NOT IN (%2))").arg(c, codes.join(u','));
+    }
+    return u'(' + condition + u')';
 }
 
 QString badDateCondition(const QString &column) {
@@ -141,7 +201,7 @@ void requireNumbers(Database &db, const QString &table, const QString &column, c
     const QList<Row> bad =
         db.rows(QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4 WHERE (%5) AND %6 LIMIT 1")
                     .arg(has("numa"), has("namea"), identifier(column), identifier(table), where,
-                         badNumberCondition(column)),
+                         badNumberCondition(table, column)),
                 binds);
     if (bad.isEmpty())
         return;

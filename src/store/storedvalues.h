@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <limits>
@@ -24,6 +25,30 @@ struct Place {
 };
 
 enum class ValueKind { Number, Date };
+
+// What a number column may hold beyond a finite number or null. The readers of the computations
+// and the check follow the same rules, so a value a computation refuses is one the check lists.
+struct NumberRule {
+    bool required = false;    // null is refused: a movement's quantity
+    bool nonNegative = false; // below 0 is refused: stop days would raise the rent
+    QList<double> codes;      // when set, only these: the codes of an option (null reads as 0)
+
+    // Whether a number read from the column (0 for null) follows the rule.
+    bool accepts(bool isNull, double value) const {
+        if (isNull)
+            return !required;
+        return !(nonNegative && value < 0) && (codes.isEmpty() || codes.contains(value));
+    }
+};
+NumberRule numberRule(const QString &table, const QString &column);
+
+// What is wrong with a stored value of a number column, in the words of a refusal
+// ("不是有效的数字", "不能是负数", "只能是 0、1 或 2"); empty when the column's rule accepts it.
+QString numberProblem(const NumberRule &rule, const QVariant &value);
+
+// Stored numbers beyond this size come from no entry of the program; figures computed from them
+// may overflow. The check lists them.
+inline constexpr double kLargestSensibleNumber = 1e15;
 
 // A number column's value: null reads as 0. False for text and for a non-finite number.
 bool readStoredNumber(const QVariant &value, double *number);
@@ -48,13 +73,20 @@ class StoredDateText {
 // Throws Error (Kind::BadValue) with the sentence that names the value, its place and what to do.
 [[noreturn]] void refuseStoredValue(const Database &db, const Place &place, const QVariant &value,
                                     ValueKind kind);
+// Throws Error (Kind::BadValue) with `what` (a sentence about the store, saying what cannot be
+// done), then where the fault comes from and what to do about it.
+[[noreturn]] void refuseStore(const Database &db, const QString &what);
+
+// The value of one stored number read on its own (a setting, a contract's charge) under its
+// column's rule, null as 0; refuses (refuseStoredValue) a value the rule does not accept.
+double checkedNumber(const Database &db, const Place &place, const QVariant &value);
 
 // SQL conditions, true for a row whose column holds what the readers above refuse.
-QString badNumberCondition(const QString &column);
+QString badNumberCondition(const QString &table, const QString &column);
 QString badDateCondition(const QString &column);
 
 // Refuses the first row of `table` matching `where` (SQL of the program, values bound) whose
-// number column holds no readable number.
+// number column holds what its rule does not accept.
 void requireNumbers(Database &db, const QString &table, const QString &column, const QString &where,
                     const QVariantList &binds);
 

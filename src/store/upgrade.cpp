@@ -11,30 +11,6 @@ struct Addition {
     QList<Column> added; // in this order when none is found
 };
 
-Column real(const char *name) {
-    return Column{QString::fromLatin1(name), ColumnType::Float, 0};
-}
-Column date(const char *name) {
-    return Column{QString::fromLatin1(name), ColumnType::Date, 0};
-}
-Column text(const char *name, int width) {
-    return Column{QString::fromLatin1(name), ColumnType::Text, width};
-}
-
-// The columns later versions added, in the order the upgrade adds them.
-const QList<Addition> &additions() {
-    static const QList<Addition> all = {
-        {"sp1", {"kc1", "nowkc", "kc"}, {real("kc1"), real("nowkc"), real("kc")}},
-        {"czbtem", {"a10"}, {real("a10")}},
-        {"czb", {"a10"}, {real("a10")}},
-        {"sp1", {"numsb"}, {real("numsb")}},
-        {"sp2", {"bz"}, {text("bz", 120)}},
-        {"czbtem", {"Dbegin"}, {date("Dbegin"), date("Dend")}},
-        {"srf", {"lqsoftnow"}, {text("lqsoftnow", 100)}},
-    };
-    return all;
-}
-
 // A column present under another letter case counts as present: adding it again
 // would fail, since the store's names are not case-sensitive.
 bool hasAny(const QStringList &columns, const QStringList &sought) {
@@ -51,36 +27,69 @@ void apply(Database &db, const Addition &step) {
         db.addColumn(step.table, column.name, column.type);
 }
 
+const QList<Addition> &additions() {
+    const auto real = [](const char *name) {
+        return Column{QString::fromLatin1(name), ColumnType::Float, 0};
+    };
+    const auto date = [](const char *name) {
+        return Column{QString::fromLatin1(name), ColumnType::Date, 0};
+    };
+    const auto text = [](const char *name, int width) {
+        return Column{QString::fromLatin1(name), ColumnType::Text, width};
+    };
+    static const QList<Addition> all = {
+        {"sp1", {"kc1", "nowkc", "kc"}, {real("kc1"), real("nowkc"), real("kc")}},
+        {"czbtem", {"a10"}, {real("a10")}},
+        {"czb", {"a10"}, {real("a10")}},
+        {"sp1", {"numsb"}, {real("numsb")}},
+        {"sp2", {"bz"}, {text("bz", 120)}},
+        {"czbtem", {"Dbegin"}, {date("Dbegin"), date("Dend")}},
+        {"srf", {"lqsoftnow"}, {text("lqsoftnow", 100)}},
+    };
+    return all;
+}
+
+bool exists(Database &db, const QString &sql, const QVariantList &binds = {}) {
+    return db.scalar(QStringLiteral("SELECT EXISTS (%1)").arg(sql), binds).toBool();
+}
+
 } // namespace
 
-bool isLaterColumn(const QString &table, const QString &column) {
+bool addedByUpgrade(const QString &table, const QString &column) {
     for (const Addition &step : additions())
         if (step.table == table)
             for (const Column &added : step.added)
                 if (added.name.compare(column, Qt::CaseInsensitive) == 0)
                     return true;
-    return false;
+    // czbtem1 takes all its columns from czbtem.
+    return table == QLatin1String("czbtem1");
 }
 
 void upgradeSchema(Database &db) {
     Transaction transaction(db);
-    for (const Addition &step : additions())
-        apply(db, step);
-    db.exec(QStringLiteral("UPDATE sp1 SET numsb=4 WHERE numsb IS NULL"));
+    const QList<Addition> &steps = additions();
+    // The numsb step runs after the column exists and before the columns of sp2 are looked at.
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        apply(db, steps[i]);
+        if (steps[i].sought == QStringList{QStringLiteral("numsb")} &&
+            exists(db, QStringLiteral("SELECT 1 FROM sp1 WHERE numsb IS NULL")))
+            db.exec(QStringLiteral("UPDATE sp1 SET numsb=4 WHERE numsb IS NULL"));
+    }
     // czbtem1 takes the columns of czbtem when the program starts, before this upgrade: a column
     // added here reaches it now, or no date-range statement could be stored until the next start.
     if (db.columns(QStringLiteral("czbtem1")) != db.columns(QStringLiteral("czbtem")))
         db.rebuildAs(QStringLiteral("czbtem1"), QStringLiteral("czbtem"));
-    // Work-table rows live in each connection's copies: rows a stored work table still holds were
-    // left by an earlier version and are shown nowhere.
+    // Work-table rows live in each connection's copies: rows a stored work table holds are shown
+    // nowhere.
     for (const QString &table : schema::workTables)
-        if (db.scalar(
-                  QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.%1)").arg(identifier(table)))
-                .toBool())
+        if (exists(db, QStringLiteral("SELECT 1 FROM main.%1").arg(identifier(table))))
             db.exec(QStringLiteral("DELETE FROM main.") + identifier(table));
     // A store made before the indexes gains them; on a current store this changes nothing.
     for (const Index &index : schema::indexes())
-        db.exec(schema::createIndexSql(index));
+        if (!exists(db,
+                    QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                    {index.name}))
+            db.exec(schema::createIndexSql(index));
     transaction.commit();
 }
 

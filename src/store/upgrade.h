@@ -6,12 +6,14 @@ namespace store {
 
 class Database;
 
-// Adds the columns and indexes that later versions introduced to an older store and gives every
-// material without a decimals setting 4 places. Runs at every start; on a current store
-// it changes nothing. All of it lands or none.
+// Adds the columns and indexes that the store's layout gained over time to a store that lacks
+// them and gives every material without a decimals setting 4 places. Runs at every start; on a
+// current store it writes nothing at all, so a store that cannot be written still opens. All of
+// it lands or none.
 void upgradeSchema(Database &db);
 
-// Whether a later version added the column, so that tables of an earlier version may lack it.
-bool isLaterColumn(const QString &table, const QString &column);
+// Whether the upgrade adds this column to a store that lacks it (a store may be opened without
+// it).
+bool addedByUpgrade(const QString &table, const QString &column);
 
 } // namespace store

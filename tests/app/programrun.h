@@ -15,12 +15,13 @@ inline QString programPath() {
     return qEnvironmentVariable("RENTAL_BINARY");
 }
 
+// Runs the program file at `program` (a copy of it, say) rather than the built one.
 inline ProgramRun
-runProgram(const QStringList &arguments,
-           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
+runProgramAt(const QString &program, const QStringList &arguments,
+             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(programPath(), arguments);
+    process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -31,4 +32,10 @@ runProgram(const QStringList &arguments,
     if (process.exitStatus() == QProcess::NormalExit)
         run.status = process.exitCode();
     return run;
+}
+
+inline ProgramRun
+runProgram(const QStringList &arguments,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
+    return runProgramAt(programPath(), arguments, environment);
 }

@@ -1,10 +1,12 @@
 // The program's command line as a user meets it: help, usage errors, refusals, exit statuses.
 
 #include "app/programrun.h"
+#include "store/database.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,7 +83,45 @@ class CommandLineTest : public QObject {
         QCOMPARE(run.err.trimmed(), QStringLiteral("没有数据，请重新选择！"));
     }
 
+    void version() {
+        const ProgramRun run = runProgram({"--version"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, "rental " + qEnvironmentVariable("RENTAL_VERSION") + '\n');
+    }
+
+    // Without --data-dir an installed program keeps its data in the user's data folder, made
+    // on the first start.
+    void userDataFolderByDefault() {
+        QTemporaryDir home;
+        QCOMPARE(runProgram({"init"}, homeAt(home.path())).status, 0);
+        QVERIFY(QFileInfo(home.filePath(".local/share/rental/rental.db")).isFile());
+    }
+
+    // A copy of the program whose folder holds a store keeps working on that store.
+    void portableCopyKeepsItsData() {
+        QTemporaryDir copy;
+        QTemporaryDir home;
+        const QString program = copy.filePath("rental");
+        QVERIFY(QFile::copy(programPath(), program));
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(programPath())));
+        {
+            store::Database db(copy.path());
+            db.exec("INSERT INTO sp1 (namea, dj, kc) VALUES ('钢管', 0.5, 1200)");
+        }
+        const ProgramRun run = runProgramAt(program, {"stock"}, homeAt(home.path()));
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("钢管,1200")), qPrintable(run.out));
+        QVERIFY(!QFileInfo::exists(home.filePath(".local/share/rental")));
+    }
+
   private:
+    static QProcessEnvironment homeAt(const QString &home) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        environment.remove("XDG_DATA_HOME");
+        return environment;
+    }
+
     QByteArray storeChecksum() const {
         QFile file(QDir(m_dir.path()).filePath("rental.db"));
         if (!file.open(QIODevice::ReadOnly))

@@ -5,6 +5,7 @@
 #include "app/programrun.h"
 #include "fixtures/files.h"
 #include "fixtures/paradoxwriter.h"
+#include "fixtures/tablearchive.h"
 #include "fixtures/yardrecords.h"
 #include "store/database.h"
 
@@ -113,6 +114,56 @@ class ImportBinaryTest : public QObject {
         if (how == "missing") // nothing made in a folder that had no store
             QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                      QStringList());
+    }
+
+    // An archive of the table files restores as an import does: the store's records are the yard's
+    // and its statements those of the same rows entered; the table files are not left in the
+    // folder. Into a new folder, and over a store the program refuses to open.
+    void tableArchiveRestores_data() {
+        QTest::addColumn<bool>("damagedStore");
+        QTest::newRow("into a new folder") << false;
+        QTest::newRow("over a damaged store") << true;
+    }
+    void tableArchiveRestores() {
+        QFETCH(bool, damagedStore);
+        const QTemporaryDir work;
+        const QString archive = QDir(work.path()).filePath("yard.zip");
+        QVERIFY(zipTableFiles(m_tables.path(), archive));
+        const QTemporaryDir data;
+        if (damagedStore)
+            QVERIFY(writeFile(QDir(data.path()).filePath("rental.db"), "not a store"));
+
+        const ProgramRun run = runProgram({"--data-dir", data.path(), "restore", archive});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(QStringLiteral("数据已恢复完毕！")), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("合同：未结帐 2 个，已结帐 1 个")),
+                 qPrintable(run.out));
+        const QStringList words{"HT001", "--to", "2024-12-31"};
+        const ProgramRun restored = statement(data.path(), words);
+        QCOMPARE(restored.status, 0);
+        QCOMPARE(restored.out, statement(m_entered.path(), words).out);
+        QCOMPARE(QDir(data.path()).entryList({"*.db", "*.DB"}, QDir::Files),
+                 QStringList{"rental.db"});
+    }
+
+    // Records come in only where there are none, and a refused restore changes nothing.
+    void tableArchiveRefusedOverRecords() {
+        const QTemporaryDir work;
+        const QString archive = QDir(work.path()).filePath("yard.zip");
+        QVERIFY(zipTableFiles(m_tables.path(), archive));
+        const QTemporaryDir data;
+        {
+            store::Database db(data.path());
+            db.exec("INSERT INTO sp2 (khm, numa, jz) VALUES ('丙', 'HT9', '否')");
+        }
+        const QByteArray before = storeChecksum(data.path());
+
+        const ProgramRun run = runProgram({"--data-dir", data.path(), "restore", archive});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("合同 1 个")), qPrintable(run.err));
+        QCOMPARE(storeChecksum(data.path()), before);
+        QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"rental.db"});
     }
 
     void folderIsNeeded() {

@@ -30,6 +30,16 @@ Files filesUnder(const QString &folder) {
     return files;
 }
 
+Files entriesUnder(const QString &folder) {
+    Files entries = filesUnder(folder);
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.insert(root.relativeFilePath(it.next()) + QLatin1Char('/'), {});
+    return entries;
+}
+
 QStringList storeContent(store::Database &db) {
     QStringList lines;
     for (const store::Table &table : store::schema::tables()) {

@@ -24,6 +24,8 @@ ToolRun runTool(const QString &program, const QStringList &arguments, const QByt
 
 // Every file under `folder`, hidden ones and those in subfolders included.
 Files filesUnder(const QString &folder);
+// The same with every folder under `folder` as well, named with a trailing "/" and no bytes.
+Files entriesUnder(const QString &folder);
 
 // Every table of the store with its columns and its rows in natural order, one line each.
 QStringList storeContent(store::Database &db);

@@ -124,6 +124,10 @@ class ArchiveTest : public QObject {
         QCOMPARE(details.count("file security status:                           encrypted"), 4);
         QCOMPARE(details.count("compression method:                             deflated"), 4);
         QCOMPARE(details.count("compression sub-type (deflation):               normal"), 4);
+        // Each entry names the program's version; the archive's own comment stays as it is.
+        const QByteArray writer = "file comment begins ----------------------------\nrental " +
+                                  qgetenv("RENTAL_VERSION") + '\n';
+        QCOMPARE(details.count(writer), 4);
 
         // zipinfo -z prints the comment as stored, on the line after the archive's name.
         const QByteArray comment = runTool("zipinfo", {"-z", archive}).output.split('\n').value(1);
@@ -229,6 +233,25 @@ class ArchiveTest : public QObject {
         QCOMPARE(asked, 1);
         QCOMPARE(packed, retry);
         QCOMPARE(db.scalar("PRAGMA freelist_count").toInt() == 0, retry);
+    }
+
+    // A store that cannot be written is not packed, and nobody is asked to wait: waiting would
+    // mend nothing. The backup's note says what happened.
+    void packingAStoreThatCannotBeWritten() {
+        TempStore temp;
+        store::Database readOnly(temp.dir(), store::Database::Mode::Inspect);
+        int asked = 0;
+        QString problem;
+        QVERIFY(!backup::packStore(
+            readOnly,
+            [&] {
+                ++asked;
+                return true;
+            },
+            &problem));
+        QCOMPARE(asked, 0);
+        QVERIFY2(problem.startsWith(QStringLiteral("这次未能压缩数据库：数据库文件是只读的")),
+                 qPrintable(problem));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "backup/backupwindow.h"
 #include "backup/core/makebackup.h"
+#include "backup/core/restorebackup.h"
 #include "backupfixture.h"
 #include "common/core/clock.h"
 #include "common/core/session.h"
@@ -324,6 +325,40 @@ class BackupWindowTest : public QObject {
         QCOMPARE(dialogs->requests[0].filters, QStringLiteral("文件类型:(*.zip)"));
         QCOMPARE(messages->shown, shown);
         QCOMPARE(materials(db), restored ? backedUp : changed);
+    }
+
+    // Pictures chosen and none beside the archive: the data comes back, and the box says that the
+    // pictures did not.
+    void restoreWithoutPicturesBesideTheArchive() {
+        TempStore temp;
+        auto &db = temp.db();
+        db.exec("INSERT INTO sp1 (namea, dj) VALUES (?, ?)", {QStringLiteral("钢管"), 0.5});
+        QVERIFY(writeFile(QDir(temp.dir()).filePath("phot/a.jpg"), "current picture"));
+        QTemporaryDir out;
+        QVERIFY(backup::makeBackup(db, out.filePath("nightly"), false, neverRetry).ok);
+        const QList<store::Row> backedUp = materials(db);
+        db.exec("UPDATE sp1 SET dj = 0.9");
+        const QString archive = out.filePath("nightly.zip");
+
+        ScriptedFileDialogsGuard dialogs;
+        dialogs->names << archive;
+        ScriptedMessagesGuard messages;
+        messages->answers = {true};
+        backup::BackupWindow window(db);
+        window.show();
+        radio(window, "check1", "恢复")->click();
+        radio(window, "check2", "选择图片")->click();
+        press(window, "btn3");
+
+        QCOMPARE(messages->shown,
+                 (QStringList{
+                     backup::restoreQuestion(backup::archiveTime(archive)),
+                     kRestored + QStringLiteral("\n备份文件旁没有图片文件夹 %1，图片没有"
+                                                "恢复。如要恢复图片，请把图片文件夹放回备份"
+                                                "文件旁，再恢复一次。")
+                                     .arg(QDir::toNativeSeparators(out.filePath("nightlyphot")))}));
+        QCOMPARE(materials(db), backedUp);
+        QCOMPARE(readFile(QDir(temp.dir()).filePath("phot/a.jpg")), QByteArray("current picture"));
     }
 
     // The accounts of the restored store decide the right in force once the window closes; the

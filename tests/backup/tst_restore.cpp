@@ -23,7 +23,6 @@ enum class Spoilt {
     DamagedStore,
     StoreWithoutTable,
     NameOutsideFolder,
-    NoPicturesBeside,
     FileCannotBePlaced,
 };
 
@@ -91,10 +90,9 @@ QString spoiltArchive(Spoilt how, const QTemporaryDir &work, const QString &othe
         prepared = writeFile(folder + "/zz/zz/zz/escaped.ini", "outside");
         break;
     case Spoilt::FileCannotBePlaced:
-        prepared = writeFile(folder + "/sub/inner.ini", "under a name that is a file here");
+        prepared = writeFile(folder + "/other.ini", "under a name that is a folder here");
         break;
     case Spoilt::CutShort:
-    case Spoilt::NoPicturesBeside:
         break;
     }
     if (!prepared || !zipWith7z(folder, archive, password))
@@ -145,28 +143,20 @@ class RestoreTest : public QObject {
         QCOMPARE(temp.db().rows("SELECT namea, dj FROM sp1 ORDER BY rowid"), backedUp);
     }
 
+    // Every one is refused before the data folder changes: its files, their bytes and its folders
+    // stay as they were.
     void failedRestoreChangesNothing_data() {
         QTest::addColumn<Spoilt>("how");
-        QTest::addColumn<bool>("withPictures");
-        // Once the store's content has been replaced and put back, its file differs in the
-        // change counter of its header, though not in what it holds.
-        QTest::addColumn<bool>("storeFileUntouched");
-        QTest::newRow("wrong password") << Spoilt::WrongPassword << false << true;
-        QTest::newRow("archive cut short") << Spoilt::CutShort << false << true;
-        QTest::newRow("no store in the archive") << Spoilt::NoStore << false << true;
-        QTest::newRow("store fails the integrity check") << Spoilt::DamagedStore << false << true;
-        QTest::newRow("store without the accounts table")
-            << Spoilt::StoreWithoutTable << false << true;
-        QTest::newRow("entry named outside the folder")
-            << Spoilt::NameOutsideFolder << false << true;
-        QTest::newRow("no pictures beside the archive") << Spoilt::NoPicturesBeside << true << true;
-        QTest::newRow("a file cannot be put in place")
-            << Spoilt::FileCannotBePlaced << false << false;
+        QTest::newRow("wrong password") << Spoilt::WrongPassword;
+        QTest::newRow("archive cut short") << Spoilt::CutShort;
+        QTest::newRow("no store in the archive") << Spoilt::NoStore;
+        QTest::newRow("store fails the integrity check") << Spoilt::DamagedStore;
+        QTest::newRow("store without the accounts table") << Spoilt::StoreWithoutTable;
+        QTest::newRow("entry named outside the folder") << Spoilt::NameOutsideFolder;
+        QTest::newRow("a file cannot be put in place") << Spoilt::FileCannotBePlaced;
     }
     void failedRestoreChangesNothing() {
         QFETCH(Spoilt, how);
-        QFETCH(bool, withPictures);
-        QFETCH(bool, storeFileUntouched);
         TempStore other;
         other.db().exec("INSERT INTO sp1 (namea) VALUES (?)", {QStringLiteral("扣件")});
         QTemporaryDir work;
@@ -177,23 +167,60 @@ class RestoreTest : public QObject {
         const QDir data(temp.dir());
         temp.db().exec("INSERT INTO sp1 (namea) VALUES (?)", {QStringLiteral("钢管")});
         QVERIFY(writeFile(data.filePath("notes.ini"), "current notes"));
-        QVERIFY(writeFile(data.filePath("sub"), "a file where the archive has a folder"));
+        QVERIFY(writeFile(data.filePath("other.ini/kept.txt"), "a folder where a file goes"));
         QVERIFY(writeFile(backup::dataPictureFolder(temp.dir()) + "/a.jpg", "current picture"));
-        Files files = filesUnder(temp.dir());
+        const Files files = entriesUnder(temp.dir());
         const QStringList content = storeContent(temp.db());
 
-        const backup::Result result = backup::restoreBackup(temp.db(), archive, withPictures);
+        const backup::Result result = backup::restoreBackup(temp.db(), archive, false);
         QVERIFY(!result.ok);
         QCOMPARE(result.message, QStringLiteral("数据恢复失败！"));
         QVERIFY(!result.reason.isEmpty());
         QCOMPARE(storeContent(temp.db()), content);
-        Files after = filesUnder(temp.dir());
-        if (!storeFileUntouched) {
-            files.remove("rental.db");
-            after.remove("rental.db");
-        }
-        QCOMPARE(after, files);
+        QCOMPARE(entriesUnder(temp.dir()), files);
         QVERIFY(!QFileInfo::exists(data.filePath("../escaped.ini")));
+    }
+
+    // The picture folder the restore makes goes again when a later step fails.
+    void failedRestoreLeavesNoNewFolder() {
+        TempStore other;
+        QTemporaryDir work;
+        const QString archive =
+            spoiltArchive(Spoilt::FileCannotBePlaced, work, other.db().filePath());
+        QVERIFY(!archive.isEmpty());
+        QVERIFY(writeFile(work.filePath("spoiltphot/a.jpg"), "archived picture"));
+
+        TempStore temp;
+        QVERIFY(writeFile(QDir(temp.dir()).filePath("other.ini/kept.txt"), "a folder"));
+        const Files files = entriesUnder(temp.dir());
+        QVERIFY(!files.contains("phot/"));
+
+        const backup::Result result = backup::restoreBackup(temp.db(), archive, true);
+        QVERIFY(!result.ok);
+        QCOMPARE(entriesUnder(temp.dir()), files);
+    }
+
+    // Pictures chosen, none beside the archive: the data is restored, and the note says that the
+    // pictures were not.
+    void noPicturesBesideTheArchive() {
+        TempStore other;
+        other.db().exec("INSERT INTO sp1 (namea) VALUES (?)", {QStringLiteral("扣件")});
+        QTemporaryDir out;
+        QVERIFY(backup::makeBackup(other.db(), out.filePath("nightly"), false, neverRetry).ok);
+
+        TempStore temp;
+        const QString picture = backup::dataPictureFolder(temp.dir()) + "/a.jpg";
+        QVERIFY(writeFile(picture, "current picture"));
+        const backup::Result result =
+            backup::restoreBackup(temp.db(), out.filePath("nightly.zip"), true);
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        QCOMPARE(result.message, QStringLiteral("数据已恢复完毕！"));
+        QCOMPARE(result.note,
+                 QStringLiteral("备份文件旁没有图片文件夹 %1，图片没有恢复。如要恢复图片，请把图片"
+                                "文件夹放回备份文件旁，再恢复一次。")
+                     .arg(QDir::toNativeSeparators(out.filePath("nightlyphot"))));
+        QCOMPARE(temp.db().scalar("SELECT namea FROM sp1").toString(), QStringLiteral("扣件"));
+        QCOMPARE(readFile(picture), QByteArray("current picture"));
     }
 
     // Neither copy may mix with writes that are not yet the data.

@@ -16,10 +16,12 @@
 #include "settle/balancewindow.h"
 #include "settle/stockwindow.h"
 #include "settle/summarywindow.h"
+#include "shell/helpfile.h"
 #include "shell/mainwindow.h"
 #include "shell/platform/desktop.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using common::ScriptedMessagesGuard;
@@ -490,6 +493,50 @@ class MainWindowTest : public QObject {
         QCOMPARE(opened, QStringList{path});
         QCOMPARE(messages->shown.size(), 1);
         shell::platform::Desktop::install(nullptr);
+    }
+
+    // The old help file where it lies, in the data folder before the program's; otherwise the
+    // guide beside the program (a build, a portable copy) or installed under share/rental.
+    void helpDocument_data() {
+        QTest::addColumn<QStringList>("files"); // under one root: data/, prefix/bin/, prefix/share/
+        QTest::addColumn<QString>("opened");
+        const QString dataChm = "data/sbktuserhelp.chm";
+        const QString programChm = "prefix/bin/sbktuserhelp.chm";
+        const QString besideGuide = "prefix/bin/guide/index.html";
+        const QString installedGuide = "prefix/share/rental/guide/index.html";
+        QTest::newRow("nothing") << QStringList{} << QString();
+        QTest::newRow("installed guide") << QStringList{installedGuide} << installedGuide;
+        QTest::newRow("guide beside the program")
+            << QStringList{installedGuide, besideGuide} << besideGuide;
+        QTest::newRow("help file in the program's folder")
+            << QStringList{besideGuide, programChm} << programChm;
+        QTest::newRow("help file in the data folder")
+            << QStringList{installedGuide, programChm, dataChm} << dataChm;
+    }
+    void helpDocument() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, opened);
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("data");
+        QDir(root.path()).mkpath("prefix/bin");
+        for (const QString &file : files) {
+            QDir(root.path()).mkpath(QFileInfo(file).path());
+            QFile made(root.filePath(file));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        const QString found =
+            shell::helpDocument(root.filePath("data"), root.filePath("prefix/bin"));
+        QCOMPARE(found, opened.isEmpty() ? QString() : root.filePath(opened));
+    }
+
+    void aboutBoxNamesTheVersion() {
+        TempStore temp;
+        ScriptedWindowsGuard windows;
+        QString title;
+        windows->steps << [&](QDialog &about) { title = child<QLabel>(&about, "Label1")->text(); };
+        shell::MainWindow hub(temp.db());
+        trigger(hub, "A1");
+        QCOMPARE(title, "建筑材料租赁管理系统  版本 " + qEnvironmentVariable("RENTAL_VERSION"));
     }
 
     void storeFailureWhileOpening() {

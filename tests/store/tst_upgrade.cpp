@@ -93,7 +93,7 @@ class UpgradeTest : public QObject {
         makeOld(db, "czbtem1",
                 "numa TEXT, datea TEXT, namea TEXT, a1 REAL, a2 REAL, a3 REAL, a4 REAL, a5 REAL, "
                 "a6 REAL, a7 REAL, a8 REAL, a9 REAL, khm TEXT");
-        db.exec("INSERT INTO main.czbhz (khm) VALUES ('上次')"); // left by an earlier version
+        db.exec("INSERT INTO main.czbhz (khm) VALUES ('上次')"); // left in the stored table
         store::upgradeSchema(db);
         QCOMPARE(db.scalar("SELECT count(*) FROM main.czbhz").toInt(), 0);
         QVERIFY(db.columns("czb").contains("a10"));

@@ -19,14 +19,14 @@ const QByteArray kEndRecordSignature = QByteArrayLiteral("PK\x05\x06");
 void appendArchiveComment(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
-        throw Failure(QStringLiteral("无法打开压缩文件 %1: %2").arg(path, file.errorString()));
+        throw Failure(QStringLiteral("无法打开备份文件 %1：请检查写入权限").arg(path));
     const qint64 recordStart = file.size() - kEndRecordSize;
     QByteArray record;
     if (recordStart >= 0 && file.seek(recordStart))
         record = file.read(kEndRecordSize);
     if (!record.startsWith(kEndRecordSignature) ||
         qFromLittleEndian<quint16>(record.constData() + kCommentLengthOffset) != 0)
-        throw Failure(QStringLiteral("压缩文件 %1 的结尾不符合格式").arg(path));
+        throw Failure(QStringLiteral("备份文件 %1 写得不完整：请再备份一次").arg(path));
 
     uchar length[2];
     qToLittleEndian<quint16>(quint16(bytes.size()), length);
@@ -35,7 +35,9 @@ void appendArchiveComment(const QString &path, const QByteArray &bytes) {
                          file.seek(file.size()) && file.write(bytes) == bytes.size();
     file.close();
     if (!written || file.error() != QFileDevice::NoError)
-        throw Failure(QStringLiteral("无法写入压缩文件 %1: %2").arg(path, file.errorString()));
+        throw Failure(
+            QStringLiteral("无法写入备份文件 %1：磁盘空间不足或没有写入权限。请腾出空间后再备份。")
+                .arg(path));
 }
 
 } // namespace backup

@@ -11,7 +11,8 @@ struct ArchiveEntry {
 };
 
 // Writes a new backup archive at `path`: one entry per file, Deflate at the backup's level,
-// each encrypted with the backup password, and the backup comment. Throws Failure.
+// each encrypted with the backup password, and the backup comment; readable by its owner only, as
+// the store. Throws Failure.
 void writeArchive(const QString &path, const QList<ArchiveEntry> &entries);
 
 } // namespace backup

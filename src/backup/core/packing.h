@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace store {
@@ -10,7 +11,10 @@ namespace backup {
 
 // Packs the store, freeing the space of deleted rows. Packing needs the store to itself; while
 // it cannot have it, `askRetry` is asked (the window puts kPackRetryQuestion): true tries
-// again, false gives up. Returns whether the store was packed.
-bool packStore(store::Database &db, const std::function<bool()> &askRetry);
+// again, false gives up. A failure that waiting cannot mend (a full disk, a store that cannot be
+// written) is not asked about: `problem` receives what happened. Returns whether the store was
+// packed.
+bool packStore(store::Database &db, const std::function<bool()> &askRetry,
+               QString *problem = nullptr);
 
 } // namespace backup

@@ -6,13 +6,19 @@
 #include "backup/core/naming.h"
 #include "backup/core/pictures.h"
 #include "backup/core/texts.h"
+#include "import/core/importtables.h"
+#include "import/core/refusal.h"
+#include "import/core/tablewrite.h"
 #include "store/database.h"
+#include "store/datafolder.h"
+#include "store/storecheck.h"
 #include "store/upgrade.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 
 namespace backup {
@@ -20,112 +26,190 @@ namespace {
 
 const QString kStoreName = QString::fromLatin1(store::Database::kFileName);
 
-// A store's journal belongs to the file it was written beside: one from an archive would be
-// replayed into the extracted store before its check, or beside the live store taken for an
-// unfinished write of it. Removes them from the extracted files.
-void dropStoreJournals(const QString &extracted, QStringList &files) {
-    files.removeIf([&](const QString &name) {
-        if (!name.startsWith(kStoreName + QLatin1Char('-')))
-            return false;
-        QFile::remove(QDir(extracted).filePath(name));
-        return true;
-    });
+QString native(const QString &path) {
+    return QDir::toNativeSeparators(path);
 }
 
-// Puts the checked store and the other files in place; a failure midway puts the earlier
-// content back.
-void replaceData(store::Database &db, const QTemporaryDir &staging, const QStringList &files,
-                 const std::optional<QString> &stagedPictures) {
-    const QDir extracted(staging.filePath(QStringLiteral("archive")));
-    const QString previous = staging.filePath(QStringLiteral("previous.db"));
-    db.writeSnapshot(previous);
-    db.replaceContentFrom(extracted.filePath(kStoreName));
-    try {
-        FileSwap swap(staging.filePath(QStringLiteral("aside")));
-        store::upgradeSchema(db);
-        const QDir data(db.dataDir());
-        for (const QString &file : files)
-            if (file != kStoreName)
-                swap.place(extracted.filePath(file), data.filePath(file));
-        if (stagedPictures)
-            placePictures(swap, *stagedPictures, dataPictureFolder(db.dataDir()));
-        swap.commit();
-    } catch (...) {
-        db.replaceContentFrom(previous);
-        throw;
-    }
+bool there(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
+
+// The restore's work folder, inside the data folder so that the files move into place on the same
+// disk; a backup never looks into it. It holds the journal of the swap (see FileSwap) and stays
+// after a crash, for the next start to bring the restore to an end.
+class Staging {
+  public:
+    explicit Staging(const QString &dataDir)
+        : m_dir(QDir(dataDir).filePath(QLatin1String(store::kRestoreFolderPrefix) +
+                                       QStringLiteral("XXXXXX"))) {
+        if (!m_dir.isValid())
+            throw Failure(QStringLiteral("无法在数据文件夹 %1 中建立临时文件夹：请检查写入权限")
+                              .arg(native(dataDir)));
+    }
+    QString path() const { return m_dir.path(); }
+    QString archive() const { return m_dir.filePath(QStringLiteral("archive")); }
+    QString store() const { return QDir(archive()).filePath(kStoreName); }
+    QString pictures() const { return m_dir.filePath(QStringLiteral("phot")); }
+
+  private:
+    QTemporaryDir m_dir;
+};
 
 // The archive's files extracted beside the data, ready to be put in place.
 struct Extracted {
     QStringList files;
     std::optional<QString> pictures;
+    QString note;
+    // The archive holds the table files of an earlier installation instead of a store: its
+    // records are imported into a new store, and its files are no data of this program.
+    bool tables = false;
 };
 
-Extracted extract(const QTemporaryDir &staging, const QString &archivePath, bool withPictures) {
-    if (!staging.isValid())
-        throw Failure(QStringLiteral("无法建立临时文件夹: %1").arg(staging.errorString()));
-    const QString extracted = staging.filePath(QStringLiteral("archive"));
-    Extracted result{extractArchive(archivePath, extracted), std::nullopt};
-    dropStoreJournals(extracted, result.files);
-    if (!result.files.contains(kStoreName))
-        throw Failure(QStringLiteral("备份文件中没有数据库 %1").arg(kStoreName));
+bool holdsTableFiles(const QStringList &files) {
+    return std::any_of(files.cbegin(), files.cend(), [](const QString &file) {
+        return file.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
+    });
+}
+
+Extracted extract(const Staging &staging, const QString &archivePath, bool withPictures) {
+    Extracted result{extractArchive(archivePath, staging.archive()), std::nullopt, {}};
+    if (!result.files.contains(kStoreName)) {
+        if (!holdsTableFiles(result.files))
+            throw Failure(QStringLiteral("备份文件 %1 中没有数据库 %2，它不是本程序写的备份文件。")
+                              .arg(native(archivePath), kStoreName));
+        result.tables = true;
+        result.files.clear();
+    }
     if (withPictures) {
-        result.pictures = staging.filePath(QStringLiteral("phot"));
-        stagePictures(pictureFolderBeside(archivePath), *result.pictures);
+        const QString beside = pictureFolderBeside(archivePath);
+        if (isPictureFolder(beside)) {
+            result.pictures = staging.pictures();
+            stagePictures(beside, *result.pictures);
+        } else {
+            result.note = kNoPicturesFound.arg(native(beside));
+        }
     }
     return result;
 }
 
-// Inside the data folder, so that the files move into place on the same disk; the backup never
-// looks into subfolders.
-QString stagingPattern(const QString &dataDir) {
-    return QDir(dataDir).filePath(QStringLiteral(".restore-XXXXXX"));
+// The archive's store must be one the program opens and works with as it is: it is opened as the
+// program opens a store (its tables, columns and nothing of someone else's; its work tables'
+// copies made), passes SQLite's integrity check, has an account to log in with, and is brought up
+// to the current columns and indexes, all before anything of the data folder changes.
+void prepareExtractedStore(const QString &folder, const QString &archivePath) {
+    const auto refuse = [&](const QString &what) {
+        throw Failure(QStringLiteral("备份文件 %1 中的数据库%2，不能用它恢复。")
+                          .arg(native(archivePath), what));
+    };
+    try {
+        store::Database extracted(folder);
+        const QList<store::Row> problems = extracted.rows(QStringLiteral("PRAGMA integrity_check"));
+        if (problems.size() != 1 || problems[0].value(0).toString() != QLatin1String("ok"))
+            refuse(QStringLiteral("已损坏（%1）").arg(problems.value(0).value(0).toString()));
+        // The program's connections are UTF-8: one given a store of another encoding fails.
+        const QString encoding = extracted.scalar(QStringLiteral("PRAGMA encoding")).toString();
+        if (encoding != QLatin1String("UTF-8"))
+            refuse(QStringLiteral("的文字编码是 %1，本程序的数据库是 UTF-8").arg(encoding));
+        if (!store::findingsOf(extracted, store::Rule::Accounts).isEmpty())
+            refuse(QStringLiteral("中没有任何用户帐户，恢复后谁也无法登录"));
+        store::upgradeSchema(extracted);
+    } catch (const store::Error &error) {
+        refuse(error.kind() == store::Error::Kind::Unusable
+                   ? error.detail()
+                   : QStringLiteral("无法使用：") + error.message());
+    }
 }
 
-void restore(store::Database &db, const QString &archivePath, bool withPictures) {
-    const QTemporaryDir staging(stagingPattern(db.dataDir()));
-    const Extracted extracted = extract(staging, archivePath, withPictures);
-    replaceData(db, staging, extracted.files, extracted.pictures);
+// The records of an archive of table files, imported into a new store made where an archive's store
+// is extracted, which then takes the data folder's store's place as an archive's store does.
+// Returns the import's summary for the user.
+QString importTables(const Staging &staging) {
+    const importer::ImportResult imported = [&] {
+        store::Database made(staging.archive());
+        return importer::importTables(staging.archive(), made);
+    }();
+    if (!imported.ok)
+        throw Failure(imported.message);
+    return importer::summaryLines(imported.summary).join(u'\n');
 }
 
-// The extracted store must open as the program opens a store, pass SQLite's integrity check,
-// and is brought up to the current columns and indexes before it takes the damaged one's place.
-void prepareExtractedStore(const QString &folder) {
-    store::Database extracted(folder);
-    const QList<store::Row> problems = extracted.rows(QStringLiteral("PRAGMA integrity_check"));
-    if (problems.size() != 1 || problems[0].value(0).toString() != QLatin1String("ok"))
-        throw Failure(
-            QStringLiteral("数据库文件已损坏: %1").arg(problems.value(0).value(0).toString()));
-    store::upgradeSchema(extracted);
+// The note shown beside "done": what the import brought, what became of the pictures.
+QString joined(const QString &first, const QString &second) {
+    return first.isEmpty() || second.isEmpty() ? first + second : first + u'\n' + second;
 }
 
-void restoreFiles(const QString &dataDir, const QString &archivePath, bool withPictures) {
-    const QTemporaryDir staging(stagingPattern(dataDir));
-    const Extracted extracted = extract(staging, archivePath, withPictures);
-    const QDir archive(staging.filePath(QStringLiteral("archive")));
-    prepareExtractedStore(archive.path());
-    const QDir data(dataDir);
-    const QString damaged = staging.filePath(QStringLiteral("damaged.db"));
-    if (QFileInfo::exists(data.filePath(kStoreName)) &&
-        !QFile::copy(data.filePath(kStoreName), damaged))
-        throw Failure(QStringLiteral("无法保留损坏的数据库文件"));
-
-    FileSwap swap(staging.filePath(QStringLiteral("aside")));
-    // A journal of the damaged store would be replayed into the restored one.
-    for (const char *journal : {"-journal", "-wal", "-shm"})
-        if (QFileInfo::exists(data.filePath(kStoreName + QLatin1String(journal))))
-            swap.remove(data.filePath(kStoreName + QLatin1String(journal)));
-    for (const QString &file : extracted.files)
-        swap.place(archive.filePath(file), data.filePath(file));
+// Puts the pictures and the archive's other files in place.
+void placeFiles(FileSwap &swap, const Extracted &extracted, const Staging &staging,
+                const QString &dataDir) {
     if (extracted.pictures)
         placePictures(swap, *extracted.pictures, dataPictureFolder(dataDir));
-    swap.commit();
-    // The damaged store is kept beside, for whoever wants to look into it later.
-    if (QFileInfo::exists(damaged))
-        QFile::rename(damaged,
-                      data.filePath(kStoreName + QDateTime::currentDateTime().toString(
-                                                     QStringLiteral(".'damaged'-yyyyMMddhhmmss"))));
+    const QDir from(staging.archive());
+    const QDir data(dataDir);
+    for (const QString &file : extracted.files)
+        if (file != kStoreName)
+            swap.place(from.filePath(file), data.filePath(file));
+}
+
+void restore(store::Database &db, const QString &archivePath, bool withPictures, QString *note) {
+    if (db.inTransaction())
+        throw Failure(QStringLiteral("还有没写完的数据，不能恢复：请先保存或取消正在编辑的数据。"));
+    const Staging staging(db.dataDir());
+    const Extracted extracted = extract(staging, archivePath, withPictures);
+    QString imported;
+    if (extracted.tables) {
+        // Records are imported into a store that holds none, as the import command does.
+        try {
+            importer::requireNoRecords(db);
+        } catch (const importer::Refusal &refusal) {
+            throw Failure(QStringLiteral("无法导入：%1。").arg(refusal.message()));
+        }
+        imported = importTables(staging);
+    }
+    prepareExtractedStore(staging.archive(), archivePath);
+    FileSwap swap(db.dataDir(), staging.path());
+    placeFiles(swap, extracted, staging, db.dataDir());
+    // The store's content last, in one write of its own: the other files are in place by then,
+    // and a crash during the write is finished by the next start.
+    swap.finish({{FinalStep::Kind::StoreContent, staging.store(), db.filePath()}});
+    // The restored store holds the accounts, as the store always does.
+    QFile::setPermissions(db.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    db.remakeScratchCopies();
+    *note = joined(imported, extracted.note);
+}
+
+// A name for the damaged store that no file has.
+QString keptName(const QDir &data) {
+    const QString base = QLatin1String(store::kDamagedStorePrefix) +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString name = base;
+    for (int i = 2; there(data.filePath(name)); ++i)
+        name = base + u'-' + QString::number(i);
+    return data.filePath(name);
+}
+
+void restoreFiles(const QString &dataDir, const QString &archivePath, bool withPictures,
+                  QString *note) {
+    const Staging staging(dataDir);
+    const Extracted extracted = extract(staging, archivePath, withPictures);
+    const QString imported = extracted.tables ? importTables(staging) : QString();
+    prepareExtractedStore(staging.archive(), archivePath);
+    const QDir data(dataDir);
+    FileSwap swap(dataDir, staging.path());
+    placeFiles(swap, extracted, staging, dataDir);
+    // The damaged store is kept beside, for whoever wants to look into it later; a journal of it
+    // would be replayed into the restored one.
+    QList<FinalStep> last;
+    const QString current = data.filePath(kStoreName);
+    if (there(current))
+        last << FinalStep{FinalStep::Kind::Move, current, keptName(data)};
+    for (const char *journal : {"-journal", "-wal", "-shm"})
+        if (there(current + QLatin1String(journal)))
+            last << FinalStep{FinalStep::Kind::Move, current + QLatin1String(journal),
+                              QDir(staging.path()).filePath(kStoreName + QLatin1String(journal))};
+    last << FinalStep{FinalStep::Kind::Move, staging.store(), current};
+    swap.finish(last);
+    *note = joined(imported, extracted.note);
 }
 
 } // namespace
@@ -142,15 +226,46 @@ QString restoreQuestion(const QDateTime &archiveTime) {
 }
 
 Result restoreIntoFolder(const QString &dataDir, const QString &archivePath, bool withPictures) {
-    if (const auto reason = failureOf([&] { restoreFiles(dataDir, archivePath, withPictures); }))
+    QString note;
+    if (const auto reason =
+            failureOf([&] { restoreFiles(dataDir, archivePath, withPictures, &note); }))
         return Result::failed(kRestoreFailed, *reason);
-    return Result::done(kRestoreDone);
+    return Result::done(kRestoreDone, note);
 }
 
 Result restoreBackup(store::Database &db, const QString &archivePath, bool withPictures) {
-    if (const auto reason = failureOf([&] { restore(db, archivePath, withPictures); }))
+    QString note;
+    if (const auto reason = failureOf([&] { restore(db, archivePath, withPictures, &note); }))
         return Result::failed(kRestoreFailed, *reason);
-    return Result::done(kRestoreDone);
+    return Result::done(kRestoreDone, note);
+}
+
+namespace {
+
+QStringList restoreFolders(const QDir &data) {
+    return data.entryList({QLatin1String(store::kRestoreFolderPrefix) + u'*'},
+                          QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+}
+
+} // namespace
+
+bool hasLeftovers(const QString &dataDir) {
+    return !restoreFolders(QDir(dataDir)).isEmpty() ||
+           !store::unfinishedNewStores(dataDir).isEmpty();
+}
+
+void tidyDataFolder(const QString &dataDir) {
+    store::removeUnfinishedNewStores(dataDir);
+    const QDir data(dataDir);
+    for (const QString &name : restoreFolders(data)) {
+        const QString work = data.filePath(name);
+        try {
+            recoverSwap(dataDir, work);
+        } catch (const Failure &) {
+            continue; // kept, with what it holds: the store stays missing and is not made anew
+        }
+        QDir(work).removeRecursively();
+    }
 }
 
 } // namespace backup

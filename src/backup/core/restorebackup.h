@@ -19,18 +19,30 @@ QDateTime archiveTime(const QString &archivePath);
 QString restoreQuestion(const QDateTime &archiveTime);
 
 // Restores the data folder of `db` from the backup archive at `archivePath`, and with
-// `withPictures` its pictures from the picture folder beside the archive. The store's content
-// is replaced while `db` stays open, then brought up to the current columns; the archive's
-// other files replace theirs. Everything is extracted and checked first, so a restore that
-// fails (wrong password, damaged or short archive, no store in it, a store that fails SQLite's
-// integrity check, no room on the disk) leaves the data exactly as it was. The message is
-// kRestoreDone or kRestoreFailed.
+// `withPictures` its pictures from the picture folder beside the archive (when there is none, the
+// data is restored and the result's note says so). Only the files a backup writes are taken from
+// the archive. Everything is extracted and checked first: the archive's store must be one the
+// program opens as it is (see prepareExtractedStore), brought up to the current columns. Then the
+// other files go in place and the store's content is replaced while `db` stays open, all or
+// nothing: a restore that fails (wrong password, damaged or short archive, a store the program
+// would not use, no room on the disk, a folder where a file goes) leaves the data exactly as it
+// was, and one cut short by a crash is finished or undone at the next start (recoverRestores).
+// The caller holds the folder's lock (store::FolderLock). The message is kRestoreDone or
+// kRestoreFailed.
 Result restoreBackup(store::Database &db, const QString &archivePath, bool withPictures);
 
 // The same for a data folder whose store the program refuses to open (an empty file, not a
-// store, a table missing): the archive's store, checked and brought up to date first, takes the
-// damaged file's place, which is kept beside as rental.db.damaged-<time>. A restore that fails
-// leaves the folder exactly as it was.
+// store, a table missing) or that has none: the archive's store takes the damaged file's place,
+// which is kept beside as rental.db.damaged-<time>.
 Result restoreIntoFolder(const QString &dataDir, const QString &archivePath, bool withPictures);
+
+// Whether the data folder holds what a program that died left: a restore's work folder, a new
+// store cut short.
+bool hasLeftovers(const QString &dataDir);
+
+// Brings every restore of the data folder that a crash cut short to one end, as its journal says,
+// removes the work folders of the restores that are over and the new stores cut short. Only the
+// holder of the folder's lock may call it, before the store is opened.
+void tidyDataFolder(const QString &dataDir);
 
 } // namespace backup

@@ -14,5 +14,9 @@ inline const QString kOverwriteQuestion = QStringLiteral("备份文件已经存�
 inline const QString kPackRetryTitle = QStringLiteral("数据库错误");
 inline const QString kPackRetryQuestion =
     QStringLiteral("以独占方式打开数据库时,出现错误---重试否?");
+// Pictures were chosen for a restore, but the archive has no picture folder beside it (%1).
+inline const QString kNoPicturesFound =
+    QStringLiteral("备份文件旁没有图片文件夹 %1，图片没有恢复。如要恢复图片，请把图片文件夹放回"
+                   "备份文件旁，再恢复一次。");
 
 } // namespace backup

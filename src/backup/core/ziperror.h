@@ -4,7 +4,7 @@
 
 namespace backup {
 
-// libzip's own words for one of its error codes.
+// What one of libzip's error codes means for the user, with libzip's own words after it.
 QString zipErrorText(int code);
 
 } // namespace backup

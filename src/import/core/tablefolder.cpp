@@ -52,8 +52,9 @@ ImportedTable convert(const store::Table &table, const QString &file) {
     for (const store::Column &column : table.columns) {
         const qsizetype at = fieldIndex(read.fields, column.name);
         if (at < 0) {
-            // A table of an earlier version: the upgrade after the import gives the column.
-            if (store::isLaterColumn(table.name, column.name))
+            // A table written before its layout gained the column: the upgrade adds it after the
+            // import.
+            if (store::addedByUpgrade(table.name, column.name))
                 continue;
             throw Refusal(
                 QStringLiteral("数据表文件 %1 中没有字段 %2").arg(shown(file), column.name));

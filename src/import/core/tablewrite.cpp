@@ -22,7 +22,8 @@ constexpr Records kRecords[] = {
     {"czb2", "赔偿费 %1 条"},
 };
 
-// Decided inside the writing transaction, so that nothing can slip in between.
+} // namespace
+
 void requireNoRecords(store::Database &db) {
     QStringList held;
     for (const Records &records : kRecords) {
@@ -38,10 +39,9 @@ void requireNoRecords(store::Database &db) {
                 .arg(QDir::toNativeSeparators(db.dataDir()), held.join(QStringLiteral("、"))));
 }
 
-} // namespace
-
 void writeImportedTables(store::Database &db, const QList<ImportedTable> &tables) {
     store::Transaction transaction(db);
+    // Decided inside the writing transaction, so that nothing can slip in between.
     requireNoRecords(db);
     for (const ImportedTable &table : tables) {
         db.emptyTable(table.name); // the installation defaults of the settings and accounts

@@ -15,4 +15,8 @@ namespace importer {
 // written then.
 void writeImportedTables(store::Database &db, const QList<ImportedTable> &tables);
 
+// Refuses (Refusal) a store that already holds records of its own, naming what it holds: records
+// are imported into a new store only.
+void requireNoRecords(store::Database &db);
+
 } // namespace importer

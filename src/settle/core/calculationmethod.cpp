@@ -1,6 +1,7 @@
 #include "settle/core/calculationmethod.h"
 
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 namespace settle {
 
@@ -15,8 +16,13 @@ std::optional<Method> methodFromCode(double code) {
 }
 
 Method storedMethod(store::Database &db) {
-    const double code =
-        store::toNumber(db.scalar(QStringLiteral("SELECT b1 FROM srf ORDER BY rowid")));
+    const QList<store::Row> rows =
+        db.rows(QStringLiteral("SELECT rowid, b1 FROM srf ORDER BY rowid LIMIT 1"));
+    if (rows.isEmpty())
+        return Method::LookBack;
+    // A code that names no method would count the days of the first one without a word.
+    const double code = store::checkedNumber(
+        db, {QStringLiteral("srf"), QStringLiteral("b1"), rows[0][0].toLongLong()}, rows[0][1]);
     return methodFromCode(code).value_or(Method::LookBack);
 }
 

@@ -24,7 +24,8 @@ enum class Method {
 std::optional<Method> methodFromCode(double code);
 
 // The method of the settings row. Only the settings screen writes it, and the main window turns a
-// code above 2 back into 0, so anything that is not 1 or 2 means the first method.
+// code above 2 back into 0; a code that names no method (text, a fraction, below 0, or above 2
+// where no main window turned it back) is refused, naming it.
 Method storedMethod(store::Database &db);
 
 // A code above 2 (an old store's) turns back into 0, as the main window does when it comes back.

@@ -1,6 +1,7 @@
 #include "settle/core/contractextras.h"
 
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 namespace settle {
 namespace {
@@ -20,13 +21,22 @@ void store(store::Database &db, const master::Contract &contract, const char *co
 }
 
 ContractExtras stored(store::Database &db, const master::Contract &contract) {
-    const QList<store::Row> rows = db.rows(QStringLiteral("SELECT a1, a2, bz FROM sp2") +
+    const QList<store::Row> rows = db.rows(QStringLiteral("SELECT a1, a2, bz, rowid FROM sp2") +
                                                kContractRow + QStringLiteral(" LIMIT 1"),
                                            key(contract));
     if (rows.isEmpty())
         return {};
     const store::Row &row = rows.first();
-    return {row[0].toString(), store::toNumber(row[1]), row[2].toString().trimmed()};
+    // No amount is 0, as the printed statement stores it; a text would be left out of the amount
+    // due without a word.
+    const bool none =
+        row[1].typeId() == QMetaType::QString && row[1].toString().trimmed().isEmpty();
+    const double amount = none ? 0
+                               : store::checkedNumber(db,
+                                                      {QStringLiteral("sp2"), QStringLiteral("a2"),
+                                                       row[3].toLongLong(), contract.number},
+                                                      row[1]);
+    return {row[0].toString(), amount, row[2].toString().trimmed()};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "settle/core/materialdecimals.h"
 
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <QSet>
 
@@ -8,7 +9,7 @@ namespace settle {
 
 MaterialDecimals::MaterialDecimals(store::Database &db) {
     const QList<store::Row> rows =
-        db.rows(QStringLiteral("SELECT namea, numsb FROM sp1 ORDER BY rowid"));
+        db.rows(QStringLiteral("SELECT namea, numsb, rowid FROM sp1 ORDER BY rowid"));
     // Of two names that differ only in letter case, the first in the catalogue decides.
     QSet<QString> seen;
     for (const store::Row &row : rows) {
@@ -16,7 +17,14 @@ MaterialDecimals::MaterialDecimals(store::Database &db) {
         if (seen.contains(name))
             continue;
         seen.insert(name);
-        const double places = store::toNumber(row[1]);
+        // A text would read as 0 places: refused, naming it.
+        const double places = store::checkedNumber(db,
+                                                   {QStringLiteral("sp1"),
+                                                    QStringLiteral("numsb"),
+                                                    row[2].toLongLong(),
+                                                    {},
+                                                    row[0].toString()},
+                                                   row[1]);
         if (!row[1].isNull() && places >= 0 && places <= 4 && places == int(places))
             m_places.insert(name, int(places));
     }

@@ -11,7 +11,7 @@ class Database;
 namespace settle {
 
 // The decimal places (sp1.numsb, 0 to 4) with which the printed statement shows each material's
-// quantities, read once from the catalogue.
+// quantities, read once from the catalogue; a text among them is refused, naming it.
 class MaterialDecimals {
   public:
     explicit MaterialDecimals(store::Database &db);

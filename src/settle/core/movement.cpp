@@ -51,8 +51,8 @@ struct NameCaches {
 
 // The one place where a stored row becomes a Movement, whichever read it comes from; `first` is
 // the column of the rowid. A value the store should not hold (text in a number column, an
-// impossible date, no quantity) stops the read with a sentence that names it: read as 0 or as
-// another day, it would change the rent without a word.
+// impossible date, no quantity, stop days below 0) stops the read with a sentence that names it:
+// read as 0 or as another day, it would change the rent without a word.
 StoredMovement storedMovementAt(const store::Database &db, const store::StoredRow &row, int first,
                                 const QString &contract, NameCaches &names) {
     StoredMovement stored{
@@ -74,9 +74,16 @@ StoredMovement storedMovementAt(const store::Database &db, const store::StoredRo
                    {"a4", &movement.price},
                    {"a6", &movement.items},
                    {"a8", &movement.stopDays}};
+    // No quantity, or stop days below 0, would change the rent as much as a text would.
+    static const store::NumberRule rules[] = {
+        store::numberRule(QStringLiteral("czb"), QStringLiteral("a1")),
+        store::numberRule(QStringLiteral("czb"), QStringLiteral("a4")),
+        store::numberRule(QStringLiteral("czb"), QStringLiteral("a6")),
+        store::numberRule(QStringLiteral("czb"), QStringLiteral("a8"))};
     for (int i = 0; i < 4; ++i) {
         const int at = first + 4 + i;
-        if (!row.number(at, numbers[i].number) || (i == 0 && row.isNull(at)))
+        if (!row.number(at, numbers[i].number) ||
+            !rules[i].accepts(row.isNull(at), *numbers[i].number))
             refuse(numbers[i].column, at, store::ValueKind::Number);
     }
     return stored;

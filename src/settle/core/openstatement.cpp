@@ -2,6 +2,7 @@
 
 #include "common/core/texts.h"
 #include "store/database.h"
+#include "store/storecheck.h"
 #include "store/storedvalues.h"
 
 namespace settle {
@@ -107,6 +108,8 @@ std::variant<QString, OpenedStatement> openStatement(store::Database &db,
     // The chooser's order: the dates it shows before the contract it lists.
     if (choice.start.isValid() && !(choice.cutOff > choice.start))
         return common::texts::kDatesReversed;
+    // A number shared by two contracts would mix their movements into one statement.
+    store::requireRule(db, store::Rule::UniqueContracts);
     const std::optional<master::Contract> contract = master::findOpenContract(db, choice.contract);
     if (!contract)
         return kNoContract;

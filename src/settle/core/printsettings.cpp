@@ -1,6 +1,7 @@
 #include "settle/core/printsettings.h"
 
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <QtGlobal>
 
@@ -8,7 +9,7 @@ namespace settle {
 
 PrintSettings readPrintSettings(store::Database &db) {
     const QList<store::Row> rows =
-        db.rows(QStringLiteral("SELECT b6, b5, b3, b8 FROM srf ORDER BY rowid LIMIT 1"));
+        db.rows(QStringLiteral("SELECT b6, b5, b3, b8, rowid FROM srf ORDER BY rowid LIMIT 1"));
     PrintSettings settings;
     if (rows.isEmpty())
         return settings;
@@ -16,7 +17,9 @@ PrintSettings readPrintSettings(store::Database &db) {
     const int format = int(store::toNumber(row[0]));
     if (format == 1 || format == 2)
         settings.format = PrintFormat(format);
-    settings.chargesSummary = store::toNumber(row[1]) == 1;
+    settings.chargesSummary =
+        store::checkedNumber(db, {QStringLiteral("srf"), QStringLiteral("b5"), row[4].toLongLong()},
+                             row[1]) == 1;
     const int footer = int(store::toNumber(row[2]));
     settings.footerHeight =
         footer > 0 ? footer : (settings.chargesSummary ? kFooterWithSummary : kFooterAlone);

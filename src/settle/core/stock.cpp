@@ -3,6 +3,7 @@
 #include "master/core/contract.h"
 #include "settle/core/contractlist.h"
 #include "store/database.h"
+#include "store/storecheck.h"
 #include "store/storedvalues.h"
 
 #include <QHash>
@@ -10,6 +11,8 @@
 namespace settle {
 
 TableLines runStockStatistics(store::Database &db) {
+    // A material listed twice would show its stock twice, the second line wrong.
+    store::requireRule(db, store::Rule::UniqueMaterials);
     // A stored quantity or opening stock that is no number would be summed as 0.
     store::requireNumbers(db, QStringLiteral("czb"), QStringLiteral("a1"),
                           QStringLiteral("numa IN (SELECT numa FROM sp2 WHERE jz = ?)"),

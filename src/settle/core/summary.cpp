@@ -4,6 +4,7 @@
 #include "settle/core/computation.h"
 #include "settle/core/summarylines.h"
 #include "store/schema.h"
+#include "store/storecheck.h"
 
 #include <algorithm>
 
@@ -61,6 +62,11 @@ QString pickedMaterial(const MaterialChoice &choice, const QStringList &catalogu
 
 std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &request,
                                      const Progress &progress) {
+    // A number shared by two contracts would put both contracts' figures on each of their lines;
+    // materials beyond the fifteenth have no column.
+    store::requireRule(db, store::Rule::UniqueContracts);
+    if (request.kind == SummaryKind::Distribution)
+        store::requireRule(db, store::Rule::MaterialLimit);
     const SummaryDescription &description = summaryDescription(request.kind);
     const QStringList catalogue = catalogueNames(db);
     QStringList numbers;

@@ -1,0 +1,1 @@
+// Compiles the precompiled Qt headers that every library of the program shares.
