@@ -17,6 +17,13 @@ const QString kTotalPages = QStringLiteral("TOTALPAGES");
 const QString kDate = QStringLiteral("DATE");
 const QString kCompany = QStringLiteral("dwm.Query1"); // the company's titles and footnotes
 
+// An item's text, parsed once, and whether it belongs to the paper rather than to the data: page
+// numbers, the print date and the company's titles and footnotes.
+struct ParsedText {
+    Text text;
+    bool furniture = false;
+};
+
 // A running total of one aggregate in one band, fed as data rows are printed.
 struct Sum {
     std::shared_ptr<const ExpressionNode> argument;
@@ -26,9 +33,9 @@ struct Sum {
 class Preparation : private Scope {
   public:
     Preparation(ReportTemplate design, const QHash<QString, Dataset *> &datasets,
-                const ValueCallback &callback, int totalPages)
+                const ValueCallback &callback, int totalPages, bool withTables)
         : m_design(std::move(design)), m_datasets(datasets), m_callback(callback),
-          m_totalPages(totalPages) {
+          m_totalPages(totalPages), m_withTables(withTables) {
         // The copy shares its lists with the window's template until written to; detach them
         // now, so pointers into it survive a window that changes items during preparation.
         for (ReportPage &page : m_design.pages)
@@ -66,8 +73,9 @@ class Preparation : private Scope {
 
     void walkPage(ReportPage &page) {
         m_page = &page;
-        m_result.tables.append(PreparedTable{});
-        m_headingsTaken = false;
+        if (m_withTables)
+            m_tables = &m_result.tables.emplace_back();
+        m_headingsTaken = !m_withTables;
         m_pageHeader = bandOfType(BandType::PageHeader);
         m_pageFooter = bandOfType(BandType::PageFooter);
         collectSums();
@@ -128,9 +136,9 @@ class Preparation : private Scope {
         m_pageHasBands = false;
         if (isPrinted(m_pageHeader)) {
             PreparedRow header;
-            emitBand(*m_pageHeader, m_y, &header);
+            emitBand(*m_pageHeader, m_y, m_headingsTaken ? nullptr : &header);
             if (!std::exchange(m_headingsTaken, true))
-                m_result.tables.last().headings = columnHeadings(header, m_pageHeader->height);
+                m_tables->headings = columnHeadings(header, m_pageHeader->height);
             m_y += m_pageHeader->height;
         }
     }
@@ -148,10 +156,12 @@ class Preparation : private Scope {
             startPage();
         }
         PreparedRow row{rowKind(band->type), {}};
-        emitBand(*band, m_y, &row);
+        if (m_withTables)
+            row.cells.reserve(band->items.size());
+        emitBand(*band, m_y, m_withTables ? &row : nullptr);
         if (std::any_of(row.cells.cbegin(), row.cells.cend(),
                         [](const PreparedCell &cell) { return !cell.value.isNull(); }))
-            m_result.tables.last().rows.append(std::move(row));
+            m_tables->rows.append(std::move(row));
         m_y += band->height;
         m_pageHasBands = true;
     }
@@ -178,13 +188,14 @@ class Preparation : private Scope {
         // Cells as deep as the band follow it when the window or the script resizes the band.
         if (qAbs(item.rect.bottom() - band.designHeight) < 0.5)
             rect.setBottom(y + band.height);
-        const Text &source = text(item.text);
+        const ParsedText &parsed = this->parsed(item.text);
+        const Text &source = parsed.text;
         QVariant value;
         const QString shown = source.render(*this, [&](const QVariant &v) {
             value = v;
             return formatValue(v, item.format);
         });
-        if (row && !isFurniture(item.text, source)) {
+        if (row && !parsed.furniture) {
             PreparedCell cell{rect.left(), rect.right(), rect.top() - y, rect.bottom() - y, {}, -1};
             cell.value = source.isOneExpression()
                              ? sheetValue(value, item.format, shown, &cell.decimals)
@@ -196,13 +207,9 @@ class Preparation : private Scope {
         m_result.pages.last().texts.append(PreparedText{rect, shown, item.style});
     }
 
-    // Page numbers, the print date and the company's titles and footnotes belong to the paper.
-    bool isFurniture(const QString &source, const Text &parsed) {
-        const auto known = m_furniture.constFind(source);
-        if (known != m_furniture.constEnd())
-            return *known;
+    static bool isFurniture(const Text &text) {
         bool furniture = false;
-        parsed.walk([&](const ExpressionNode &node) {
+        text.walk([&](const ExpressionNode &node) {
             if (node.kind == ExpressionNode::Kind::Name)
                 furniture = furniture || node.name.compare(kPage, Qt::CaseInsensitive) == 0 ||
                             node.name.compare(kTotalPages, Qt::CaseInsensitive) == 0 ||
@@ -210,7 +217,6 @@ class Preparation : private Scope {
             else if (node.kind == ExpressionNode::Kind::Field)
                 furniture = furniture || node.name.compare(kCompany, Qt::CaseInsensitive) == 0;
         });
-        m_furniture.insert(source, furniture);
         return furniture;
     }
 
@@ -346,12 +352,17 @@ class Preparation : private Scope {
         return bands;
     }
 
-    const Text &text(const QString &source) {
+    const ParsedText &parsed(const QString &source) {
         auto found = m_texts.find(source);
-        if (found == m_texts.end())
-            found = m_texts.insert(source, Text::parse(source));
+        if (found == m_texts.end()) {
+            Text text = Text::parse(source);
+            const bool furniture = isFurniture(text);
+            found = m_texts.insert(source, ParsedText{std::move(text), furniture});
+        }
         return *found;
     }
+
+    const Text &text(const QString &source) { return parsed(source).text; }
 
     const Expression &expression(const QString &source) {
         auto found = m_expressions.find(source);
@@ -364,6 +375,7 @@ class Preparation : private Scope {
     const QHash<QString, Dataset *> &m_datasets;
     const ValueCallback &m_callback;
     const int m_totalPages;
+    const bool m_withTables;
 
     PreparedReport m_result;
     ReportPage *m_page = nullptr;
@@ -375,20 +387,20 @@ class Preparation : private Scope {
     qreal m_y = 0;
     qreal m_footerTop = 0;
     bool m_pageHasBands = false;
-    bool m_headingsTaken = false; // the current report page's column headings are known
+    PreparedTable *m_tables = nullptr; // the current report page's, when tables are kept
+    bool m_headingsTaken = false;      // the current report page's column headings are known
 
     QHash<QString, QVariant> m_answers; // the window's answers for the band being printed
     QHash<const Band *, QHash<QString, Sum>> m_sums;
-    QHash<QString, Text> m_texts;
+    QHash<QString, ParsedText> m_texts;
     QHash<QString, Expression> m_expressions;
-    QHash<QString, bool> m_furniture; // by an item's text
 };
 
 } // namespace
 
 PreparedReport preparePages(ReportTemplate design, const QHash<QString, Dataset *> &datasets,
-                            const ValueCallback &callback, int totalPages) {
-    return Preparation(std::move(design), datasets, callback, totalPages).run();
+                            const ValueCallback &callback, int totalPages, bool withTables) {
+    return Preparation(std::move(design), datasets, callback, totalPages, withTables).run();
 }
 
 bool showsPageCount(const ReportTemplate &design) {

@@ -42,9 +42,10 @@ std::optional<PreparedReport> Report::prepare(QString *error) {
     for (const auto &[name, dataset] : m_datasets)
         datasets.insert(name, dataset.get());
     try {
-        PreparedReport pages = preparePages(m_design, datasets, m_callback, 0);
-        if (showsPageCount(m_design))
-            pages = preparePages(m_design, datasets, m_callback, int(pages.pages.size()));
+        const bool counted = showsPageCount(m_design);
+        PreparedReport pages = preparePages(m_design, datasets, m_callback, 0, !counted);
+        if (counted)
+            pages = preparePages(m_design, datasets, m_callback, int(pages.pages.size()), true);
         pages.author = m_author;
         return pages;
     } catch (const ReportError &e) {
