@@ -25,9 +25,9 @@ class ReportExportBinaryTest : public QObject {
     void asCsv_data() {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QStringList>("lines");
-        // Format 0 of method 0: quantities as each material prints them (so in the general
-        // format, 扣件 with no decimals and 钢管 with two), the subtotals and the total, then the
-        // charges summary's titles over its values, and the remark.
+        // Format 0 of method 0: quantities as each material prints them (扣件 with no decimals,
+        // 钢管 with two), the subtotals and the total, then the charges summary's titles over its
+        // values, and the remark.
         QTest::newRow("statement")
             << QStringList{"statement", "HT100", "--to", "2024-01-31"}
             << QStringList{"日  期,名  称,规格日发生量,规 格结余量,日发生量,结余量,租用天数,"
@@ -35,7 +35,7 @@ class ReportExportBinaryTest : public QObject {
                            "2024-01-05,扣件,,,500,500,,,,",
                            "2024-01-31,扣件,,,,500,26,,0.0100,130.00",
                            "小  计,,,,,500,,,,130.00",
-                           "2024-01-01,钢管,,,100.5,100.5,,,,",
+                           "2024-01-01,钢管,,,100.50,100.50,,,,",
                            "2024-01-11,钢管,,,-40.25,60.25,10,,0.0400,40.20",
                            "2024-01-31,钢管,,,,60.25,20,,0.0400,48.20",
                            "小  计,,,,,60.25,,,,88.40",
@@ -53,8 +53,8 @@ class ReportExportBinaryTest : public QObject {
                            ",上期结存,,,500,,,,",
                            "2024-01-10,扣件,,,500,22,0.0100,110.00,110.00",
                            "小  计,,,,500,,,110.00,110.00",
-                           ",上期结存,,,100.5,,,,",
-                           "2024-01-10,钢管,,,100.5,2,0.0400,8.04,8.04",
+                           ",上期结存,,,100.50,,,,",
+                           "2024-01-10,钢管,,,100.50,2,0.0400,8.04,8.04",
                            "2024-01-11,钢管,,40.25,60.25,20,0.0400,48.20,56.24",
                            "小  计,,,,60.25,,,56.24,56.24",
                            "合  计,,,,,,,166.24,",
@@ -107,7 +107,7 @@ class ReportExportBinaryTest : public QObject {
     }
 
     // The statement as a workbook: the sheet named by the contract, dates as dates, amounts as
-    // numbers with the decimals they print with.
+    // numbers with the decimals they print with, the charges under the rows too.
     void statementAsWorkbook() {
         const QString path = m_dir.filePath("结算单.xlsx");
         const ProgramRun run =
@@ -125,6 +125,14 @@ class ReportExportBinaryTest : public QObject {
         QVERIFY(book.isNumber("H3"));
         QCOMPARE(book.value("H3"), QStringLiteral("130"));
         QCOMPARE(book.numberFormat("H3"), QStringLiteral("#0.00;-#0.00;#0.00"));
+        // Row 10 titles the charges, row 11 holds them: deposits 100 in A, the amount due
+        // 218.40 − 89.50 = 128.90 in H, under 租金.
+        QCOMPARE(book.value("H10"), QStringLiteral("应交租金"));
+        for (const auto &[ref, value] : {std::pair{"A11", "100"}, std::pair{"H11", "128.9"}}) {
+            QVERIFY(book.isNumber(ref));
+            QCOMPARE(book.value(ref), QString::fromLatin1(value));
+            QCOMPARE(book.numberFormat(ref), QStringLiteral("#0.00;-#0.00;#0.00"));
+        }
     }
 
     void refusals_data() {

@@ -1,9 +1,6 @@
 #include "print/core/reportsheet.h"
 
-#include "common/core/formats.h"
-
 #include <algorithm>
-#include <optional>
 
 namespace print {
 namespace {
@@ -14,7 +11,6 @@ struct Column {
     qreal left = 0;
     qreal right = 0;
     QString caption;
-    QString picture;
 };
 
 // The columns of a table: the items of its data rows (of all its rows when it has none).
@@ -29,7 +25,7 @@ QList<Column> columnsOf(const PreparedTable &table) {
                 if (std::none_of(columns.cbegin(), columns.cend(), [&](const Column &c) {
                         return qAbs(c.left - cell.left) < kSameEdge;
                     }))
-                    columns.append({cell.left, cell.right, {}, {}});
+                    columns.append({cell.left, cell.right, {}});
     std::sort(columns.begin(), columns.end(),
               [](const Column &a, const Column &b) { return a.left < b.left; });
     return columns;
@@ -62,45 +58,25 @@ QString captionOf(const QList<PreparedCell> &headings, const Column &column) {
     return words.join(u' ');
 }
 
-// The display picture of a number printed with `decimals` places; none for one printed as it is.
+// The display picture of a number printed with `decimals` places.
 QString numberPicture(int decimals) {
-    if (decimals < 0)
-        return {};
     const QString digits =
         decimals > 0 ? QStringLiteral("#0.") + QString(decimals, u'0') : QStringLiteral("#0");
     return digits + QStringLiteral(";-") + digits;
 }
 
-// The picture of a column: the decimals its numbers print with, where they all print with the
-// same (a statement prints each material's quantities with the material's own); the date picture
-// for a column of dates.
-QString pictureOf(const PreparedTable &table, const QList<Column> &columns, qsizetype column) {
-    std::optional<int> decimals;
-    bool dates = false;
-    for (const PreparedRow &row : table.rows)
-        for (const PreparedCell &cell : row.cells) {
-            if (cell.value.isNull() || columnAt(columns, cell.left) != column)
-                continue;
-            if (cell.value.typeId() == QMetaType::QDate)
-                dates = true;
-            else if (cell.value.typeId() == QMetaType::Double && !decimals)
-                decimals = cell.decimals;
-            else if (cell.value.typeId() == QMetaType::Double && *decimals != cell.decimals)
-                return {};
-        }
-    if (decimals)
-        return numberPicture(*decimals);
-    return dates ? QString::fromLatin1(common::format::kDate) : QString();
-}
-
-exporting::Cell cellOf(const QVariant &value) {
-    switch (value.typeId()) {
+// An item's value as a cell: a number with the decimals it printed with (a column may hold the
+// quantities of materials of different decimals and the amounts under them), a date, or text.
+exporting::Cell cellOf(const PreparedCell &cell) {
+    switch (cell.value.typeId()) {
     case QMetaType::Double:
-        return value.toDouble();
+        return cell.decimals < 0 ? exporting::Cell{cell.value.toDouble()}
+                                 : exporting::Cell{exporting::Figure{cell.value.toDouble(),
+                                                                     numberPicture(cell.decimals)}};
     case QMetaType::QDate:
-        return value.toDate();
+        return cell.value.toDate();
     default:
-        return value.isNull() ? exporting::Cell{} : exporting::Cell{value.toString()};
+        return cell.value.isNull() ? exporting::Cell{} : exporting::Cell{cell.value.toString()};
     }
 }
 
@@ -124,7 +100,7 @@ QList<QList<exporting::Cell>> rowsOf(const PreparedRow &row, const QList<Column>
             if (const auto *text = std::get_if<QString>(&into))
                 into = *text + u' ' + cell.value.toString();
             else
-                into = cellOf(cell.value);
+                into = cellOf(cell);
         }
         rows.append(cells);
     }
@@ -138,15 +114,13 @@ exporting::Sheet reportSheet(const PreparedReport &report, const QString &name) 
     for (qsizetype t = 0; t < report.tables.size(); ++t) {
         const PreparedTable &table = report.tables[t];
         QList<Column> columns = columnsOf(table);
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            columns[c].caption = captionOf(table.headings, columns[c]);
-            columns[c].picture = pictureOf(table, columns, c);
-        }
+        for (Column &column : columns)
+            column.caption = captionOf(table.headings, column);
         while (sheet.columns.size() < columns.size())
             sheet.columns.append(exporting::SheetColumn{});
         if (t == 0) {
             for (qsizetype c = 0; c < columns.size(); ++c)
-                sheet.columns[c] = {columns[c].caption, columns[c].picture};
+                sheet.columns[c] = {columns[c].caption, {}};
         } else {
             QList<exporting::Cell> headings;
             for (const Column &column : columns)

@@ -96,12 +96,13 @@ print::Report statementReport(store::Database &db, const OpenedStatement &statem
                              {statement.contract.customer, statement.contract.number}));
     // User-typed texts (the remark, the charge's name) arrive as values, never as template text,
     // so a bracket in them prints as a bracket.
-    report.setDataset(QStringLiteral("czbcx"),
-                      oneRow({"period", "deposits", "rentPaid", "repairs", "compensation",
-                              "chargeName", "chargeAmount", "amountDue", "remark"},
-                             {figures.period, figures.deposits, figures.rentPaid, figures.repairs,
-                              figures.compensation, figures.chargeName, figures.chargeAmount,
-                              figures.amountDue, figures.remark}));
+    report.setDataset(
+        QStringLiteral("czbcx"),
+        oneRow({"period", "deposits", "rentPaid", "repairs", "compensation", "chargeName",
+                "chargeAmount", "amountDue", "remark"},
+               {figures.period, figures.deposits, figures.rentPaid, figures.repairs,
+                figures.compensation, figures.chargeName, figures.chargeAmount,
+                figures.amountDue ? QVariant(*figures.amountDue) : QVariant(), figures.remark}));
     report.setDataset(QStringLiteral("Qsrf"), oneRow({QStringLiteral("b3"), QStringLiteral("b8")},
                                                      {settings.footerHeight, settings.rowHeight}));
     print::addCompanyTitles(report, db);
