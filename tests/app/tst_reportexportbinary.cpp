@@ -61,6 +61,23 @@ class ReportExportBinaryTest : public QObject {
                            "预收押金,已交租金,维修费,,赔偿费,,运费,应交租金,",
                            "100.00,50.00,20.00,,10.50,,30.00,76.74,",
                            "备注,月底结清,,,,,,,"};
+        // The same range in format 0: signed daily movements, no date on the opening rows.
+        QTest::newRow("date-range statement, format 0")
+            << QStringList{"statement", "HT100",      "--from",   "2024-01-10",
+                           "--to",      "2024-01-31", "--format", "0"}
+            << QStringList{"日  期,名  称,规格日发生量,规 格结余量,日发生量,结余量,租用天数,"
+                           "报停天数,单价,租  金",
+                           ",上期结存,,,,500,,,,",
+                           "2024-01-10,扣件,,,,500,22,,0.0100,110.00",
+                           "小  计,,,,,500,,,,110.00",
+                           ",上期结存,,,,100.50,,,,",
+                           "2024-01-10,钢管,,,,100.50,2,,0.0400,8.04",
+                           "2024-01-11,钢管,,,-40.25,60.25,20,,0.0400,48.20",
+                           "小  计,,,,,60.25,,,,56.24",
+                           "合  计,,,,,,,,,166.24",
+                           "预收押金,已交租金,,维修费,赔偿费,,运费,,应交租金,",
+                           "100.00,50.00,,20.00,10.50,,30.00,,76.74,",
+                           "备注,月底结清,,,,,,,,"};
         // The settled flag in a column of its own under 单位名称; receivable 218.40 − 100 − 50 +
         // 20 + 10.5 = 98.90.
         QTest::newRow("fees")
@@ -106,30 +123,46 @@ class ReportExportBinaryTest : public QObject {
         QCOMPARE(text.split(u'\n', Qt::SkipEmptyParts), lines);
     }
 
-    // The statement as a workbook: the sheet named by the contract, dates as dates, amounts as
-    // numbers with the decimals they print with, the charges under the rows too.
+    // The statement as a workbook: the sheet named by the contract, dates as dates (the first
+    // format's short dates too), amounts as numbers with the decimals they print with, the charges
+    // under the rows too. Rows: the headings, 扣件's issue and closing (rent 130), its subtotal,
+    // 钢管's three rows and subtotal, the total, the charges' titles and, in row 11, their values.
+    void statementAsWorkbook_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("rent");
+        QTest::addColumn<QString>("due");
+        QTest::newRow("format 0") << "0"
+                                  << "J"
+                                  << "I";
+        QTest::newRow("format 1") << "1"
+                                  << "H"
+                                  << "H";
+    }
     void statementAsWorkbook() {
+        QFETCH(QString, format);
+        QFETCH(QString, rent);
+        QFETCH(QString, due);
         const QString path = m_dir.filePath("结算单.xlsx");
         const ProgramRun run =
             runProgram({"--data-dir", m_dir.path(), "export", "statement", "HT100", "--to",
-                        "2024-01-31", "--format", "1", "--xlsx", path});
+                        "2024-01-31", "--format", format, "--xlsx", path});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
         const WorkbookXml book(path);
         QVERIFY(book.isValid());
         QVERIFY(book.workbookXml().contains(QStringLiteral("name=\"结算单 HT100\"")));
-        QCOMPARE(book.value("H1"), QStringLiteral("租  金"));
+        QCOMPARE(book.value(rent + "1"), QStringLiteral("租  金"));
         // Dates as dates: 2024-01-31 is Excel's day 45322.
+        QVERIFY(book.isNumber("A3"));
         QCOMPARE(book.value("A3"), QStringLiteral("45322"));
         QCOMPARE(book.numberFormat("A3"), QStringLiteral("yyyy-mm-dd"));
-        QVERIFY(book.isNumber("H3"));
-        QCOMPARE(book.value("H3"), QStringLiteral("130"));
-        QCOMPARE(book.numberFormat("H3"), QStringLiteral("#0.00;-#0.00;#0.00"));
-        // Row 10 titles the charges, row 11 holds them: deposits 100 in A, the amount due
-        // 218.40 − 89.50 = 128.90 in H, under 租金.
-        QCOMPARE(book.value("H10"), QStringLiteral("应交租金"));
-        for (const auto &[ref, value] : {std::pair{"A11", "100"}, std::pair{"H11", "128.9"}}) {
-            QVERIFY(book.isNumber(ref));
+        QVERIFY(book.isNumber(rent + "3"));
+        QCOMPARE(book.value(rent + "3"), QStringLiteral("130"));
+        QCOMPARE(book.numberFormat(rent + "3"), QStringLiteral("#0.00;-#0.00;#0.00"));
+        // Deposits 100 in A, the amount due 218.40 − 89.50 = 128.90 under 应交租金.
+        QCOMPARE(book.value(due + "10"), QStringLiteral("应交租金"));
+        for (const auto &[ref, value] : {std::pair{QString("A11"), "100"}, {due + "11", "128.9"}}) {
+            QVERIFY2(book.isNumber(ref), qPrintable(ref));
             QCOMPARE(book.value(ref), QString::fromLatin1(value));
             QCOMPARE(book.numberFormat(ref), QStringLiteral("#0.00;-#0.00;#0.00"));
         }

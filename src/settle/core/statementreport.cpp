@@ -13,21 +13,23 @@ namespace {
 struct Layout {
     QString templatePath;
     bool issuedAndReturned; // 发出数 and 回收数 instead of one signed 日发生量
-    bool dateAsShortText;   // the date printed as short text
     bool periodWithRent;    // start, end and days printed only on rows that bear rent
 };
 
 const Layout &layoutOf(PrintFormat format) {
     static const Layout layouts[] = {
-        {QStringLiteral(":/settle/templates/statement_items.json"), false, true, false},
-        {QStringLiteral(":/settle/templates/statement_running.json"), true, false, false},
-        {QStringLiteral(":/settle/templates/statement_periods.json"), true, false, true},
+        {QStringLiteral(":/settle/templates/statement_items.json"), false, false},
+        {QStringLiteral(":/settle/templates/statement_running.json"), true, false},
+        {QStringLiteral(":/settle/templates/statement_periods.json"), true, true},
     };
     return layouts[int(format)];
 }
 
 const QString kIssued = QStringLiteral("a1_a");
 const QString kReturned = QStringLiteral("a1_b");
+// The first format's date, in the short form: none on opening rows (上期结存) and rows without a
+// date. A date rather than its text, so that a sheet of the statement holds it as a date.
+const QString kRowDate = QStringLiteral("row_date");
 
 // Each quantity column is printed by five overlaid copies (Memo100 … Memo104 and so on), the
 // copy n with n decimals; a row shows the copy of its material's count.
@@ -48,10 +50,9 @@ print::ValueCallback rowValues(const Layout &layout, const MaterialDecimals &dec
                               print::ReportTemplate &design) -> QVariant {
         if (const auto places = decimals.of(row.value(QStringLiteral("numa")).toString()))
             showDecimals(design, *places);
-        if (layout.dateAsShortText) {
-            // Opening rows (上期结存) and rows without a date print no date.
+        if (name.compare(kRowDate, Qt::CaseInsensitive) == 0) {
             const QDate date = store::toDate(row.value(QStringLiteral("datea")));
-            setText(design, QStringLiteral("Memo5"), date.isValid() ? shortDate(date) : QString());
+            return date.isValid() ? QVariant(date) : QVariant();
         }
         if (layout.periodWithRent) {
             const bool rent = store::toNumber(row.value(QStringLiteral("a5"))) != 0;
