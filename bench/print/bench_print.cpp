@@ -1,8 +1,8 @@
 // Time to prepare the contract list over many rows: both passes (the list shows the page
 // count), every expression evaluated, every page laid out.
 
-#include "print/report.h"
-#include "print/templates.h"
+#include "print/core/report.h"
+#include "print/core/templates.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,11 @@
 #include "app/exportcommand.h"
 
+#include "app/reportexports.h"
 #include "app/tableexport.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSet>
 #include <QTextStream>
 
 namespace app {
@@ -11,6 +13,10 @@ namespace app {
 std::vector<std::unique_ptr<ExportSource>> exportSources() {
     std::vector<std::unique_ptr<ExportSource>> sources;
     sources.push_back(std::make_unique<TableExport>());
+    sources.push_back(std::make_unique<StatementExport>());
+    sources.push_back(std::make_unique<SummaryExport>());
+    sources.push_back(std::make_unique<StockExport>());
+    sources.push_back(std::make_unique<BalancesExport>());
     return sources;
 }
 
@@ -22,15 +28,20 @@ const QString kCsv = QStringLiteral("csv");
 } // namespace
 
 QString ExportCommand::description() const {
-    return QStringLiteral(
-        "把数据表写成 Excel 或 CSV 文件 / write a table as an Excel or a CSV file");
+    return QStringLiteral("把数据表或报表写成 Excel 或 CSV 文件 / write a table or a report as an "
+                          "Excel or a CSV file");
 }
 
 void ExportCommand::declare(QCommandLineParser &parser) const {
     QStringList whats;
+    QSet<QString> declared;
     for (const auto &source : exportSources()) {
         whats << source->usage();
-        source->declare(parser);
+        for (const QCommandLineOption &option : source->options())
+            if (!declared.contains(option.names().constFirst())) {
+                declared.insert(option.names().constFirst());
+                parser.addOption(option);
+            }
     }
     parser.addPositionalArgument(QStringLiteral("内容"), whats.join(u'\n'), QStringLiteral("WHAT"));
     parser.addOption(QCommandLineOption(
@@ -65,7 +76,13 @@ QString ExportCommand::accept(const QCommandLineParser &parser) {
 }
 
 int ExportCommand::run(store::Database &db, QTextStream &out, QTextStream &err) {
-    const exporting::Sheet sheet = m_source->sheet(db);
+    QString refusal;
+    const std::optional<exporting::Sheet> made = m_source->sheet(db, &refusal);
+    if (!made) {
+        err << refusal << Qt::endl;
+        return kRefused;
+    }
+    const exporting::Sheet &sheet = *made;
     if (const QString error = exporting::writeSheet(sheet, m_path, m_kind); !error.isEmpty()) {
         err << error << Qt::endl;
         return kRefused;

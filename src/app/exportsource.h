@@ -2,8 +2,10 @@
 
 #include "export/core/sheet.h"
 
+#include <QCommandLineOption>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCommandLineParser;
@@ -14,9 +16,8 @@ class Database;
 
 namespace app {
 
-// One kind of WHAT that `export` writes: a stored table now; each report joins as one more
-// source, taking the options its own command takes and building its sheet with the report's
-// builder.
+// One kind of WHAT that `export` writes: a stored table, or a report, which takes the options
+// its own command takes and builds its sheet from the rows the report's builder prepares.
 class ExportSource {
   public:
     virtual ~ExportSource() = default;
@@ -24,12 +25,13 @@ class ExportSource {
     virtual QString usage() const = 0;
     // Whether WHAT names this source.
     virtual bool takes(const QString &what) const = 0;
-    // Declares the options of its own (every source's options are declared, each once).
-    virtual void declare(QCommandLineParser &) const {}
+    // The options of its own; an option several sources take is declared once.
+    virtual QList<QCommandLineOption> options() const { return {}; }
     // Takes in WHAT, the words after it and the options; an empty text when they make sense.
     virtual QString accept(const QStringList &words, const QCommandLineParser &parser) = 0;
-    // The sheet to write; throws store::Error when the store cannot be read.
-    virtual exporting::Sheet sheet(store::Database &db) = 0;
+    // The sheet to write, or nothing with the reason in `refusal` (a statement the chooser would
+    // refuse); throws store::Error when the store cannot be read.
+    virtual std::optional<exporting::Sheet> sheet(store::Database &db, QString *refusal) = 0;
 };
 
 // Every source `export` knows; a new one is added here with one line.

@@ -1,8 +1,8 @@
 #include "app/printstatementcommand.h"
 
 #include "app/statementchoiceoptions.h"
-#include "print/pagepainter.h"
-#include "settle/statementreport.h"
+#include "print/core/pagepainter.h"
+#include "settle/core/statementreport.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -16,28 +16,19 @@ QString PrintStatementCommand::description() const {
 
 void PrintStatementCommand::declare(QCommandLineParser &parser) const {
     declareStatementChoice(parser);
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("format"),
-        QStringLiteral(
-            "打印格式，默认为设置中的格式 / print format, the stored one unless given: "
-            "0 规格发生量和报停天数, 1 发出数、回收数和累计租金, 2 发出数、回收数和起止日期"),
-        QStringLiteral("0|1|2")));
+    parser.addOption(printFormatOption());
     parser.addOption(QCommandLineOption(QStringLiteral("pdf"),
                                         QStringLiteral("写入的 PDF 文件 / the PDF file to write"),
                                         QStringLiteral("文件")));
 }
 
 QString PrintStatementCommand::accept(const QCommandLineParser &parser) {
-    if (const QString problem = acceptStatementChoice(parser, m_choice); !problem.isEmpty())
+    if (const QString problem =
+            acceptStatementChoice(parser, parser.positionalArguments(), m_choice);
+        !problem.isEmpty())
         return problem;
-    if (parser.isSet(QStringLiteral("format"))) {
-        const QString code = parser.value(QStringLiteral("format"));
-        bool number = false;
-        const int format = code.toInt(&number);
-        if (!number || format < 0 || format > 2)
-            return QStringLiteral("打印格式只能是 0、1 或 2 (the format is 0, 1 or 2): ") + code;
-        m_format = settle::PrintFormat(format);
-    }
+    if (const QString problem = acceptPrintFormat(parser, m_format); !problem.isEmpty())
+        return problem;
     m_pdf = parser.value(QStringLiteral("pdf"));
     if (m_pdf.isEmpty())
         return QStringLiteral("缺少 --pdf 文件 (--pdf is needed)");

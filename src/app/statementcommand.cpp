@@ -25,7 +25,9 @@ void StatementCommand::declare(QCommandLineParser &parser) const {
 }
 
 QString StatementCommand::accept(const QCommandLineParser &parser) {
-    if (const QString problem = acceptStatementChoice(parser, m_choice); !problem.isEmpty())
+    if (const QString problem =
+            acceptStatementChoice(parser, parser.positionalArguments(), m_choice);
+        !problem.isEmpty())
         return problem;
     if (parser.isSet(QStringLiteral("method"))) {
         bool number = false;

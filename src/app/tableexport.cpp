@@ -69,7 +69,7 @@ QString TableExport::accept(const QStringList &words, const QCommandLineParser &
     return {};
 }
 
-exporting::Sheet TableExport::sheet(store::Database &db) {
+std::optional<exporting::Sheet> TableExport::sheet(store::Database &db, QString *) {
     return exporting::tableSheet(db, m_table, tableGrid(db, m_table));
 }
 

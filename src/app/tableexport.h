@@ -12,7 +12,7 @@ class TableExport : public ExportSource {
     QString usage() const override;
     bool takes(const QString &what) const override;
     QString accept(const QStringList &words, const QCommandLineParser &parser) override;
-    exporting::Sheet sheet(store::Database &db) override;
+    std::optional<exporting::Sheet> sheet(store::Database &db, QString *refusal) override;
 
   private:
     QString m_table;

@@ -11,6 +11,7 @@
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
+#include "entry/core/chargereport.h"
 #include "entry/core/grids.h"
 #include "entry/core/numbertext.h"
 #include "print/printsequence.h"
@@ -29,10 +30,6 @@ namespace entry {
 using common::EditModes;
 using common::Messages;
 using common::Outcome;
-
-namespace {
-const QString kTemplate = QStringLiteral(":/entry/templates/charge_statement.json");
-} // namespace
 
 ChargeWindow::ChargeWindow(store::Database &db, const ChargeKind &kind,
                            const master::Contract &contract, QWidget *parent)
@@ -184,14 +181,8 @@ void ChargeWindow::remove() {
 }
 
 void ChargeWindow::print() {
-    print::Report report(kTemplate);
-    if (print::TextItem *title = report.design().item(QStringLiteral("Title")))
-        title->text = QStringLiteral("[dwm.Query1.\"%1\"]").arg(m_kind.titleColumn);
-    if (print::TextItem *reason = report.design().item(QStringLiteral("ReasonTitle")))
-        reason->text = m_kind.reasonCaption;
-    report.setDataset(QStringLiteral("Query1"),
-                      std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
-    print::runPrintSequence(report, m_db, {this, m_grid, common::texts::kNothingToPrint});
+    print::runPrintSequence([this] { return chargeStatementReport(m_db, m_kind, m_contract); },
+                            {this, m_grid, common::texts::kNothingToPrint});
 }
 
 } // namespace entry

@@ -14,6 +14,7 @@
 #include "common/statuspanels.h"
 #include "entry/core/grids.h"
 #include "entry/core/numbertext.h"
+#include "entry/core/paymentreport.h"
 #include "print/printsequence.h"
 #include "store/resultset.h"
 
@@ -31,10 +32,6 @@ namespace entry {
 using common::EditModes;
 using common::Messages;
 using common::Outcome;
-
-namespace {
-const QString kTemplate = QStringLiteral(":/entry/templates/payment_list.json");
-} // namespace
 
 PaymentWindow::PaymentWindow(store::Database &db, const PaymentKind &kind, QWidget *parent)
     : MaintenanceWindow(parent), m_db(db), m_kind(kind), m_payments(db, kind) {
@@ -211,16 +208,8 @@ void PaymentWindow::remove() {
 
 void PaymentWindow::print() {
     const master::Contract contract = selected();
-    print::Report report(kTemplate);
-    if (print::TextItem *title = report.design().item(QStringLiteral("Title")))
-        title->text = QStringLiteral("[dwm.Query1.\"%1\"]").arg(m_kind.titleColumn);
-    report.setDataset(QStringLiteral("Query1"),
-                      std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
-    report.setDataset(QStringLiteral("Query2"),
-                      std::make_unique<print::RowsDataset>(
-                          QStringList{QStringLiteral("khm"), QStringLiteral("numa")},
-                          QList<QVariantList>{{contract.customer, contract.number}}));
-    if (print::runPrintSequence(report, m_db, {this, m_grid, common::texts::kNothingToPrint}))
+    if (print::runPrintSequence([&] { return paymentListReport(m_db, m_kind, contract); },
+                                {this, m_grid, common::texts::kNothingToPrint}))
         activate(); // the screen is active again once the preview has closed
 }
 

@@ -12,9 +12,9 @@
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/statuspanels.h"
+#include "master/core/contractlistreport.h"
 #include "master/core/grids.h"
 #include "print/printsequence.h"
-#include "print/templates.h"
 #include "store/resultset.h"
 
 #include <QComboBox>
@@ -216,10 +216,8 @@ void ContractWindow::remove() {
 
 void ContractWindow::print() {
     // The list prints what the grid shows: all contracts, or those of the current search.
-    print::Report report(print::templates::contractList);
-    report.setDataset(QStringLiteral("Query1"),
-                      std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
-    print::runPrintSequence(report, m_db, {this, m_grid, common::texts::kNothingToPrint});
+    print::runPrintSequence([this] { return contractListReport(m_db, m_search->text()); },
+                            {this, m_grid, common::texts::kNothingToPrint});
 }
 
 } // namespace master

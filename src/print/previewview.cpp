@@ -1,6 +1,6 @@
 #include "print/previewview.h"
 
-#include "print/pagepainter.h"
+#include "print/core/pagepainter.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

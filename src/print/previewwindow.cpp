@@ -1,12 +1,13 @@
 #include "print/previewwindow.h"
 
 #include "common/filedialogs.h"
-#include "print/pagepainter.h"
+#include "common/messages.h"
+#include "common/sheetsaving.h"
+#include "print/core/pagepainter.h"
+#include "print/core/reportfile.h"
+#include "print/core/reportsheet.h"
 #include "print/previewview.h"
 #include "print/printing.h"
-#include "print/reportfile.h"
-
-#include "common/messages.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -25,6 +26,7 @@ constexpr int kZoomStep = 20;
 constexpr int kSmallestZoom = 20;
 const QString kReportFilter = QStringLiteral("报表文件 (*.rpt)");
 const QString kPdfFilter = QStringLiteral("PDF 文件 (*.pdf)");
+const QString kExcelFilter = QStringLiteral("Excel 文件 (*.xlsx)");
 
 } // namespace
 
@@ -144,19 +146,37 @@ void PreviewWindow::openReport() {
 
 void PreviewWindow::saveReport() {
     QString filter;
+    // The question about an existing file is asked here, once, after the suffix is known.
     QString path = common::FileDialogs::current().saveFileName(
-        this, {QStringLiteral("保存报表"), kReportFilter + QStringLiteral(";;") + kPdfFilter},
+        this,
+        {QStringLiteral("保存报表"),
+         QStringList{kReportFilter, kPdfFilter, kExcelFilter}.join(QStringLiteral(";;")),
+         {},
+         false},
         &filter);
     if (path.isEmpty())
         return;
-    const bool pdf = filter == kPdfFilter || QFileInfo(path).suffix().toLower() == u"pdf";
-    if (QFileInfo(path).suffix().isEmpty())
-        path += pdf ? QStringLiteral(".pdf") : QStringLiteral(".rpt");
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool pdf = filter == kPdfFilter || suffix == u"pdf";
+    const bool excel = !pdf && (filter == kExcelFilter || suffix == u"xlsx");
+    if (suffix.isEmpty())
+        path += pdf     ? QStringLiteral(".pdf")
+                : excel ? QStringLiteral(".xlsx")
+                        : QStringLiteral(".rpt");
+    if (QFileInfo::exists(path) &&
+        !common::Messages::current().confirm(common::replaceQuestion(path)))
+        return;
+    const PreparedReport &report = m_view->report();
     QString error;
     if (pdf)
-        error = writePdf(m_view->report(), path);
+        error = writePdf(report, path);
+    else if (excel)
+        error = exporting::writeSheet(reportSheet(report, report.title.isEmpty()
+                                                              ? QFileInfo(path).completeBaseName()
+                                                              : report.title),
+                                      path, exporting::FileKind::Excel);
     else
-        print::saveReport(m_view->report(), path, &error);
+        print::saveReport(report, path, &error);
     if (!error.isEmpty())
         common::Messages::current().error(error);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/prepared.h"
+#include "print/core/prepared.h"
 
 #include <QDialog>
 
@@ -11,7 +11,8 @@ namespace print {
 class PreviewView;
 
 // The generic preview window every printed document uses: page buttons, zoom in steps of 20
-// points down to 20 %, opening and saving prepared reports (also as PDF).
+// points down to 20 %, opening and saving prepared reports (also as PDF, and as an Excel sheet of
+// the rows the bands laid out).
 class PreviewWindow : public QDialog {
     Q_OBJECT
   public:

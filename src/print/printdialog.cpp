@@ -1,6 +1,6 @@
 #include "print/printdialog.h"
 
-#include "print/pagerange.h"
+#include "print/core/pagerange.h"
 
 #include "common/messages.h"
 

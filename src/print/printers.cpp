@@ -1,13 +1,24 @@
 #include "print/printers.h"
 
-#include "print/pagepainter.h"
+#include "print/core/pagepainter.h"
 
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace print {
 namespace {
+
+// Draws the given pages (indices from 0) onto a printer set up by the caller.
+void printPages(QPrinter &printer, const PreparedReport &report, const QList<int> &pages) {
+    if (pages.isEmpty())
+        return;
+    printer.setFullPage(true); // the template places everything from the paper's corner
+    printer.setPageLayout(pageLayoutOf(report.pages[pages.first()]));
+    QPainter painter(&printer);
+    paintPages(painter, printer, report, pages);
+}
 
 class SystemPrinters : public Printers {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/seam.h"
-#include "print/prepared.h"
+#include "print/core/prepared.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/prepared.h"
+#include "print/core/prepared.h"
 
 #include <functional>
 

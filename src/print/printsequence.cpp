@@ -6,9 +6,9 @@
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/modal.h"
-#include "print/companytitles.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace print {
 namespace {
@@ -58,10 +58,11 @@ bool runPrintSequence(Report &report, const PrintRequest &request) {
     return true;
 }
 
-bool runPrintSequence(Report &report, store::Database &db, const PrintRequest &request) {
-    if (!common::guarded(QStringLiteral("读取单位名称"), [&] { addCompanyTitles(report, db); }))
+bool runPrintSequence(const std::function<Report()> &build, const PrintRequest &request) {
+    std::optional<Report> report;
+    if (!common::guarded(request.preparing, [&] { report.emplace(build()); }))
         return false;
-    return runPrintSequence(report, request);
+    return runPrintSequence(*report, request);
 }
 
 } // namespace print

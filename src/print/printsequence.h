@@ -1,12 +1,10 @@
 #pragma once
 
-#include "print/report.h"
+#include "print/core/report.h"
+
+#include <functional>
 
 class QWidget;
-
-namespace store {
-class Database;
-}
 
 namespace print {
 
@@ -14,6 +12,7 @@ struct PrintRequest {
     QWidget *window = nullptr; // the printing window, parent of the preview and the dialogs
     QWidget *grid = nullptr;   // kept from repainting while the report walks its rows
     QString noDataMessage;     // the window's own words for an empty dataset
+    QString preparing = QStringLiteral("准备打印"); // what failed, when the store fails
 };
 
 // What every print button does once the window has set the template's texts and visibility:
@@ -22,8 +21,8 @@ struct PrintRequest {
 // from which the report can still be saved as PDF. Returns whether a report was prepared.
 bool runPrintSequence(Report &report, const PrintRequest &request);
 
-// The same for a template that reads the company titles of the store ("dwm.Query1"); a failure
-// of the store while reading them is shown and nothing prints.
-bool runPrintSequence(Report &report, store::Database &db, const PrintRequest &request);
+// The same for the report a builder of the cores makes from the store; a failure of the store
+// while building it is shown and nothing prints.
+bool runPrintSequence(const std::function<Report()> &build, const PrintRequest &request);
 
 } // namespace print

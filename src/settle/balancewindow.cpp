@@ -7,7 +7,7 @@
 #include "common/guarded.h"
 #include "common/statuspanels.h"
 #include "print/printsequence.h"
-#include "print/report.h"
+#include "settle/core/balancereport.h"
 #include "settle/summarycontracts.h"
 #include "store/resultset.h"
 
@@ -24,9 +24,6 @@
 
 namespace settle {
 namespace {
-
-const QString kByCustomer = QStringLiteral(":/settle/templates/balance_by_customer.json");
-const QString kByMaterial = QStringLiteral(":/settle/templates/balance_by_material.json");
 
 common::GridColumn number(const char *field, const QString &title) {
     return {QLatin1String(field), title, QString::fromLatin1(common::format::kMoney),
@@ -131,10 +128,8 @@ void BalanceWindow::sort() {
 }
 
 void BalanceWindow::print() {
-    print::Report report(order() == BalanceOrder::Material ? kByMaterial : kByCustomer);
-    report.setDataset(QStringLiteral("Query2"),
-                      std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
-    print::runPrintSequence(report, {this, m_grid, common::texts::kNothingToPrint});
+    print::runPrintSequence([this] { return balanceReport(m_db, order()); },
+                            {this, m_grid, common::texts::kNothingToPrint});
 }
 
 } // namespace settle

@@ -12,10 +12,10 @@
 #include "settle/core/contractextras.h"
 #include "settle/core/printsettings.h"
 #include "settle/core/statementfigures.h"
+#include "settle/core/statementreport.h"
 #include "settle/core/worktable.h"
 #include "settle/leaving.h"
 #include "settle/statementgrid.h"
-#include "settle/statementreport.h"
 #include "store/resultset.h"
 
 #include <QCheckBox>
@@ -204,11 +204,9 @@ void StatementWindow::print() {
         common::Messages::current().remind(common::texts::kNothingToPrint);
         return;
     }
-    std::optional<print::Report> report;
-    if (!common::guarded(QStringLiteral("打印结算单"),
-                         [&] { report.emplace(statementReport(m_db, m_statement)); }))
-        return;
-    print::runPrintSequence(*report, {this, m_grid, common::texts::kNothingToPrint});
+    print::runPrintSequence(
+        [this] { return statementReport(m_db, m_statement); },
+        {this, m_grid, common::texts::kNothingToPrint, QStringLiteral("打印结算单")});
 }
 
 void StatementWindow::storeChargeName() {

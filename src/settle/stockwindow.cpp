@@ -7,8 +7,8 @@
 #include "common/guarded.h"
 #include "common/statuspanels.h"
 #include "print/printsequence.h"
-#include "print/report.h"
 #include "settle/core/stock.h"
+#include "settle/core/stockreport.h"
 #include "store/resultset.h"
 
 #include <QHBoxLayout>
@@ -20,8 +20,6 @@
 
 namespace settle {
 namespace {
-
-const QString kTemplate = QStringLiteral(":/settle/templates/stock_list.json");
 
 common::GridColumn number(const char *field, const QString &title) {
     return {QLatin1String(field), title, QString::fromLatin1(common::format::kMoney),
@@ -72,10 +70,8 @@ void StockWindow::count() {
 }
 
 void StockWindow::print() {
-    print::Report report(kTemplate);
-    report.setDataset(QStringLiteral("Query1"),
-                      std::make_unique<print::RowsDataset>(m_rows->fields(), m_rows->rowValues()));
-    print::runPrintSequence(report, {this, m_grid, common::texts::kNothingToPrint});
+    print::runPrintSequence([this] { return stockReport(m_db); },
+                            {this, m_grid, common::texts::kNothingToPrint});
 }
 
 } // namespace settle

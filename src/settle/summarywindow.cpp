@@ -7,14 +7,13 @@
 #include "common/guarded.h"
 #include "common/statuspanels.h"
 #include "print/printsequence.h"
-#include "print/report.h"
 #include "settle/core/calculationmethod.h"
 #include "settle/core/catalogue.h"
 #include "settle/core/grids.h"
 #include "settle/core/summarylines.h"
+#include "settle/core/summaryreport.h"
 #include "settle/core/summaryrowheight.h"
 #include "settle/summarycontracts.h"
-#include "settle/summaryreport.h"
 #include "store/resultset.h"
 
 #include <QButtonGroup>
@@ -275,15 +274,9 @@ void SummaryWindow::run() {
 }
 
 void SummaryWindow::print() {
-    print::Report report(m_kind.templatePath);
-    const SummaryHeadings headings =
-        summaryHeadings(m_kind.kind, m_catalogue, m_date->date(), materialChoice());
-    if (!common::guarded(QStringLiteral("准备打印"), [&] {
-            fillSummaryReport(report, m_db, m_kind, headings, m_rows->fields(),
-                              m_rows->rowValues());
-        }))
-        return;
-    print::runPrintSequence(report, {this, m_grid, m_kind.noLines});
+    const SummaryReportChoice choice{m_kind.kind, m_date->date(), materialChoice()};
+    print::runPrintSequence([&] { return summaryReport(m_db, choice); },
+                            {this, m_grid, m_kind.noLines});
 }
 
 void SummaryWindow::showCurrentLine() {

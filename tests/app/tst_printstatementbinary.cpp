@@ -1,6 +1,6 @@
 // The print-statement command of the program, run as a separate process: it writes the printed
 // statement as PDF (read back; hand-worked figures in monthendfixture.h) without any display,
-// and refuses as the chooser does.
+// titled and signed with the company's settings, and refuses as the chooser does.
 
 #include "app/programrun.h"
 #include "fixtures/monthendfixture.h"
@@ -67,6 +67,9 @@ class PrintStatementBinaryTest : public QObject {
         const QStringList printed = pdfLines(pdf);
         for (const QString &line : lines)
             QVERIFY2(printed.contains(line), qPrintable(line + "\nnot in\n" + printed.join(u'\n')));
+        // The file is titled as the statement is, for the company of the settings.
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("租赁材料结算表"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Author")), QStringLiteral("建筑材料租赁站"));
     }
 
     void refusals_data() {
@@ -82,7 +85,7 @@ class PrintStatementBinaryTest : public QObject {
             << 1 << "指定日期范围在数据库中没有数据，无法统计！";
         QTest::newRow("folder that does not exist")
             << QStringList{"HT100", "--to", "2024-01-31", "--pdf", "无此目录/x.pdf"} << 1
-            << "无法写入文件";
+            << "无法保存文件";
         QTest::newRow("no PDF file")
             << QStringList{"HT100", "--to", "2024-01-31"} << 2 << "缺少 --pdf";
         QTest::newRow("unknown format")

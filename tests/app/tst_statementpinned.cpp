@@ -7,12 +7,19 @@
 //   模板: 03-05 issue 8; 03-25 return 8.
 //   钢管: 03-01 issue 100 (10 items); 03-11 return 40 (4 items) with 3 stop days; 03-21 issue 20.
 // Materials come in name order: 模板 before 钢管.
+//
+// Contracts HT200 and HT201 of 丙公司 hold 5 pieces of 扣件 at 0.045 for one day: 5 × 0.045 =
+// 0.225, which rounds half away from zero to 0.23, in the statement and in the fee summary alike.
+// HT200 takes them on 03-29 and brings them back on 03-30: the look-back methods charge the
+// return row 1 day. HT201 takes them and brings them back on 03-29: the look-ahead method charges
+// the issue row that day alone.
 
 #include "app/programrun.h"
 #include "store/database.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 namespace {
 
@@ -149,6 +156,17 @@ class StatementPinnedTest : public QObject {
         movement(db, "2024-03-21", "钢管", 20, 0, 0);
         movement(db, "2024-03-05", "模板", 8, 0, 0);
         movement(db, "2024-03-25", "模板", -8, 0, 0);
+        db.exec("INSERT INTO sp1 (namea, dj, numsb) VALUES ('扣件', 0.045, 0)");
+        for (const char *contract : {"HT200", "HT201"})
+            db.exec("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2)"
+                    " VALUES ('丙公司', ?, '否', '2024-01-01', '2024-12-31', '其它', 0)",
+                    {QString::fromLatin1(contract)});
+        for (const auto &[contract, date, quantity] :
+             {std::tuple{"HT200", "2024-03-29", 5}, std::tuple{"HT200", "2024-03-30", -5},
+              std::tuple{"HT201", "2024-03-29", 5}, std::tuple{"HT201", "2024-03-29", -5}})
+            db.exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8,"
+                    " a9, a10) VALUES ('丙公司', ?, ?, '扣件', ?, ?, 0, 0.045, 0, 0, 0, 0, 0, 0)",
+                    {QString::fromLatin1(contract), QString::fromLatin1(date), quantity, quantity});
         transaction.commit();
     }
 
@@ -185,6 +203,48 @@ class StatementPinnedTest : public QObject {
                                         .arg(r + 1)
                                         .arg(kHeader[c], fields[c], expected[r][c])));
         }
+    }
+
+    // One day of 5 pieces at 0.045, under each method.
+    void halfACent_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("contract");
+
+        QTest::newRow("method 0") << 0 << "HT200";
+        QTest::newRow("method 1") << 1 << "HT200";
+        QTest::newRow("method 2") << 2 << "HT201";
+    }
+    void halfACent() {
+        QFETCH(int, method);
+        QFETCH(QString, contract);
+        const QString cutOff = QStringLiteral("2024-03-31");
+
+        {
+            store::Database db(m_dir.path());
+            db.exec("UPDATE srf SET b1=?", {method});
+        }
+        const ProgramRun statement =
+            runProgram({"--data-dir", m_dir.path(), "statement", contract, "--to", cutOff});
+        QCOMPARE(statement.err, QString());
+        QCOMPARE(statement.status, 0);
+        QStringList rents;
+        for (const QString &line : statement.out.split(u'\n', Qt::SkipEmptyParts).mid(1))
+            rents << line.split(u',').value(kHeader.indexOf("a5"));
+        QVERIFY2(rents.contains("0.23"), qPrintable(rents.join(u' ')));
+        QCOMPARE(rents.count("0.23"), 1);
+        QCOMPARE(rents.count("0"), rents.size() - 1);
+
+        const ProgramRun fees =
+            runProgram({"--data-dir", m_dir.path(), "summary", "fees", "--to", cutOff});
+        QCOMPARE(fees.err, QString());
+        QCOMPARE(fees.status, 0);
+        const QStringList lines = fees.out.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList columns = lines.value(0).split(u',');
+        QStringList rent;
+        for (const QString &line : lines.mid(1))
+            if (line.split(u',').value(columns.indexOf("numa")) == contract)
+                rent << line.split(u',').value(columns.indexOf("a1"));
+        QCOMPARE(rent, QStringList{"0.23"});
     }
 
   private:

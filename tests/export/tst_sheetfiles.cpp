@@ -1,6 +1,6 @@
 // Sheets written as Excel workbooks and CSV files, read back as a spreadsheet program reads them:
-// numbers stored as numbers with the Excel form of the column's picture, dates as dates, text
-// with its Chinese; files written whole or not at all.
+// numbers stored as numbers with the Excel form of the column's picture (or their own), dates as
+// dates, text with its Chinese; files written whole or not at all.
 
 #include "common/core/formats.h"
 #include "export/core/excelformat.h"
@@ -144,6 +144,36 @@ class SheetFilesTest : public QObject {
                                 "\"北京建工,一公司\",-12.50,2024-03-05,\n"
                                 "\"钢管\"\"甲\"\"\",,,1234.5679\n"
                                 ",1500.00,2023-12-31,-3.0000\n"));
+    }
+
+    // Numbers that bring their own pictures, as a printed report's column of quantities of
+    // materials with different decimals, amounts under them: each shows and is stored as its
+    // own picture says, 1.115 as 1.12 (half away from zero on its decimal form).
+    void figuresKeepTheirOwnPictures() {
+        const Sheet sheet{QStringLiteral("结算单"),
+                          {{QStringLiteral("结余量"), {}}},
+                          {{Figure{100.5, QStringLiteral("#0.00;-#0.00")}},
+                           {Figure{500, QStringLiteral("#0;-#0")}},
+                           {Figure{1.115, QStringLiteral("#0.00;-#0.00")}},
+                           {Figure{-0.04, QStringLiteral("#0.0000;-#0.0000")}}}};
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("结算单.csv"));
+        QCOMPARE(writeSheet(sheet, csv, FileKind::Csv), QString());
+        QCOMPARE(QString::fromUtf8(readFile(csv).mid(3)),
+                 QStringLiteral("结余量\n100.50\n500\n1.12\n-0.0400\n"));
+        const QString xlsx = dir.filePath(QStringLiteral("结算单.xlsx"));
+        QCOMPARE(writeSheet(sheet, xlsx, FileKind::Excel), QString());
+        const WorkbookXml book(xlsx);
+        const QList<std::tuple<const char *, const char *, const char *>> cells{
+            {"A2", "100.5", "#0.00;-#0.00;#0.00"},
+            {"A3", "500", "#0;-#0;#0"},
+            {"A4", "1.12", "#0.00;-#0.00;#0.00"},
+            {"A5", "-0.04", "#0.0000;-#0.0000;#0.0000"}};
+        for (const auto &[ref, value, format] : cells) {
+            QVERIFY2(book.isNumber(ref), ref);
+            QCOMPARE(book.value(ref), QString::fromLatin1(value));
+            QCOMPARE(book.numberFormat(ref), QString::fromLatin1(format));
+        }
     }
 
     void failedWriteLeavesNoFile_data() {

@@ -1,11 +1,12 @@
 #include "print/pagelines.h"
 
-#include "print/pagepainter.h"
+#include "master/core/contractlistreport.h"
+
+#include "print/core/pagepainter.h"
 #include "print/previewview.h"
 #include "print/previewwindow.h"
 #include "print/printers.h"
 #include "print/printsequence.h"
-#include "print/templates.h"
 
 #include "common/core/clock.h"
 #include "common/messages.h"
@@ -20,14 +21,9 @@ using namespace print;
 
 namespace {
 
-// The report as the contract window hands it over: its query and the company settings row.
+// The report as the contract window has it built: every contract, under the company's title.
 Report contractList(store::Database &db) {
-    Report report(templates::contractList);
-    report.setDataset(QStringLiteral("Query1"),
-                      queryDataset(db.exec(QStringLiteral("SELECT * FROM sp2 ORDER BY rowid"))));
-    report.setDataset(QStringLiteral("dwm.Query1"),
-                      queryDataset(db.exec(QStringLiteral("SELECT * FROM dwm"))));
-    return report;
+    return master::contractListReport(db, {});
 }
 
 void addContracts(store::Database &db, int count) {

@@ -1,4 +1,4 @@
-#include "print/expression.h"
+#include "print/core/expression.h"
 
 #include "fixtures/testapp.h"
 

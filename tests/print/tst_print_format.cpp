@@ -1,4 +1,4 @@
-#include "print/displayformat.h"
+#include "print/core/displayformat.h"
 
 #include "fixtures/testapp.h"
 

@@ -1,4 +1,4 @@
-#include "print/pagerange.h"
+#include "print/core/pagerange.h"
 
 #include "fixtures/testapp.h"
 

@@ -1,5 +1,5 @@
-#include "print/pagepainter.h"
-#include "print/report.h"
+#include "print/core/pagepainter.h"
+#include "print/core/report.h"
 
 #include "common/core/clock.h"
 #include "fixtures/pdftext.h"

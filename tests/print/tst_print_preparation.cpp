@@ -1,6 +1,6 @@
 #include "print/pagelines.h"
 
-#include "print/report.h"
+#include "print/core/report.h"
 
 #include "common/core/clock.h"
 

@@ -1,9 +1,14 @@
 #include "common/filedialogs.h"
+#include "common/messages.h"
+#include "common/sheetsaving.h"
+#include "print/core/report.h"
 #include "print/previewview.h"
 #include "print/previewwindow.h"
 
-#include "common/messages.h"
+#include "fixtures/files.h"
+#include "fixtures/pdftext.h"
 #include "fixtures/testapp.h"
+#include "fixtures/workbookxml.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,6 +26,28 @@ PreparedReport pages(int count) {
             QSizeF(595, 842),
             {{QRectF(28, 28, 300, 20), QStringLiteral("第%1页").arg(page), TextStyle{}}}};
     return report;
+}
+
+// A priced list under a title from the company's settings, with column headings, the print date,
+// totals beside the company's footnote, and page numbers: 钢管 10.5 at 1.115 (printed 1.12) on
+// 2024-01-05, 扣件 −4 at 0 (printed as nothing) on 2024-02-01; totals 6.5 and 1.115 (printed 1.12).
+PreparedReport headedReport() {
+    Report report(QStringLiteral(":/fixtures/headed.json"));
+    const QList<QVariantList> rows{
+        {QStringLiteral("钢管"), 10.5, 1.115, QStringLiteral("2024-01-05")},
+        {QStringLiteral("扣件"), -4.0, 0.0, QStringLiteral("2024-02-01")}};
+    report.setDataset(
+        QStringLiteral("Query1"),
+        std::make_unique<RowsDataset>(QStringList{"namea", "a1", "a4", "datea"}, rows));
+    const QList<QVariantList> company{{QStringLiteral("租赁费汇总表"), QStringLiteral("制表人:")}};
+    report.setDataset(QStringLiteral("dwm.Query1"),
+                      std::make_unique<RowsDataset>(QStringList{"a9", "a2"}, company));
+    report.setAuthor(QStringLiteral("华兴租赁站"));
+    QString error;
+    const auto prepared = report.prepare(&error);
+    if (!prepared)
+        qFatal("preparation failed: %s", qPrintable(error));
+    return *prepared;
 }
 
 QPushButton *button(QWidget &window, const char *name) {
@@ -229,17 +256,86 @@ class PreviewWindowTest : public QObject {
         QCOMPARE(dialogs->requests[1].caption, QStringLiteral("打开报表"));
     }
 
+    // The PDF file is titled with the report's title and names the company as its author.
     void savesAsPdf() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("清单.pdf"));
         common::ScriptedFileDialogsGuard dialogs;
         dialogs->names << path;
         PreviewWindow window;
-        window.setReport(pages(2));
+        window.setReport(headedReport());
         QTest::mouseClick(button(window, "BitBtn2"), Qt::LeftButton);
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("租赁费汇总表"));
+        QCOMPARE(pdfInfo(path, QStringLiteral("Author")), QStringLiteral("华兴租赁站"));
+        QVERIFY(pdfText(path).contains(QStringLiteral("钢管")));
+    }
+
+    // The Excel file holds the rows as the bands printed them under the column headings: the
+    // title, the print date, page numbers and the footnote stay on paper. Numbers are numbers
+    // rounded as printed, dates are dates, a hidden zero an empty cell. A report saved and opened
+    // again is written the same.
+    void savesAsExcel_data() {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("as prepared") << false;
+        QTest::newRow("opened again from a saved report") << true;
+    }
+    void savesAsExcel() {
+        QFETCH(bool, reopened);
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("汇总.rpt"));
+        const QString path = dir.filePath(QStringLiteral("汇总.xlsx"));
+        common::ScriptedFileDialogsGuard dialogs;
+        PreviewWindow window;
+        window.setReport(headedReport());
+        if (reopened) {
+            dialogs->names << saved << saved;
+            QTest::mouseClick(button(window, "BitBtn2"), Qt::LeftButton);
+            window.setReport(pages(1));
+            QTest::mouseClick(button(window, "BitBtn1"), Qt::LeftButton);
+        }
+        dialogs->names << path;
+        QTest::mouseClick(button(window, "BitBtn2"), Qt::LeftButton);
+
+        const WorkbookXml book(path);
+        QVERIFY(book.isValid());
+        QVERIFY(book.workbookXml().contains(QStringLiteral("name=\"租赁费汇总表\"")));
+        const QStringList texts{"名称", "数量", "金额", "日期", "钢管", "扣件", "合计"};
+        const QList<std::pair<const char *, const char *>> expected{
+            {"A1", "名称"}, {"B1", "数量"}, {"C1", "金额"}, {"D1", "日期"},
+            {"A2", "钢管"}, {"B2", "10.5"}, {"C2", "1.12"}, {"D2", "45296"},
+            {"A3", "扣件"}, {"B3", "-4"},   {"C3", ""},     {"D3", "45323"},
+            {"A4", "合计"}, {"B4", "6.5"},  {"C4", "1.12"}, {"D4", ""}};
+        for (const auto &[ref, value] : expected) {
+            QCOMPARE(book.value(ref), QString::fromUtf8(value));
+            if (*value)
+                QCOMPARE(book.isText(ref), texts.contains(QString::fromUtf8(value)));
+        }
+        QCOMPARE(book.numberFormat("C2"), QStringLiteral("#0.00;-#0.00;#0.00"));
+        QCOMPARE(book.numberFormat("D2"), QStringLiteral("yyyy-mm-dd"));
+        for (const char *below : {"A5", "B5", "A6", "B6"})
+            QCOMPARE(book.cell(below), QString());
+    }
+
+    // An existing file is replaced only after the question.
+    void replacesOnlyAfterAsking() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("汇总.xlsx"));
+        QVERIFY(writeFile(path, "old"));
+        common::ScriptedFileDialogsGuard dialogs;
+        dialogs->names << path << path;
+        common::ScriptedMessagesGuard messages;
+        messages->answers << false << true;
+        PreviewWindow window;
+        window.setReport(headedReport());
+        QTest::mouseClick(button(window, "BitBtn2"), Qt::LeftButton);
+        QCOMPARE(messages->shown, QStringList{common::replaceQuestion(path)});
+        QCOMPARE(readFile(path), QByteArray("old"));
+        QTest::mouseClick(button(window, "BitBtn2"), Qt::LeftButton);
+        QCOMPARE(messages->shown.size(), 2);
+        QCOMPARE(WorkbookXml(path).value("A2"), QStringLiteral("钢管"));
     }
 
     void opensOnlyItsOwnFiles() {

@@ -6,8 +6,8 @@
 #include "fixtures/printedcells.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
-#include "print/pagepainter.h"
-#include "settle/statementreport.h"
+#include "print/core/pagepainter.h"
+#include "settle/core/statementreport.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,9 +1,12 @@
 // The statement screens' rules without any window: period dates, the catalogue price check, the
 // contract's extras, the print settings, the decimals per material and the printed figures.
 
+#include "common/core/money.h"
 #include "fixtures/monthendfixture.h"
 #include "fixtures/tempstore.h"
 #include "master/core/materials.h"
+#include "print/core/displayformat.h"
+#include "print/core/templateloader.h"
 #include "settle/core/catalogueprices.h"
 #include "settle/core/contractextras.h"
 #include "settle/core/materialdecimals.h"
@@ -157,7 +160,8 @@ class StatementRulesTest : public QObject {
         QCOMPARE(sumText(0.1 + 0.2), QStringLiteral("0.3"));
     }
 
-    void moneyText_data() {
+    // The amounts printed besides the rows, as every printed format shows them.
+    void printedMoney_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("zero prints nothing") << 0.0 << "";
@@ -166,10 +170,16 @@ class StatementRulesTest : public QObject {
         QTest::newRow("negative") << -121.0 << "-121.00";
         QTest::newRow("rounded half away from zero") << 2.125 << "2.13";
     }
-    void moneyText() {
+    void printedMoney() {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(settle::moneyText(value), text);
+        for (const char *format : {"items", "running", "periods"}) {
+            auto design = print::loadTemplate(
+                QStringLiteral(":/settle/templates/statement_%1.json").arg(format));
+            QVERIFY(design);
+            for (const char *name : {"Memo55", "Memo54", "Memo57", "Memo56", "Memo59", "Memo58"})
+                QCOMPARE(print::formatValue(value, design->item(name)->format), text);
+        }
     }
 
     void amountDue_data() {
@@ -186,8 +196,8 @@ class StatementRulesTest : public QObject {
         QFETCH(double, extra);
         QFETCH(double, due);
         const Charges charges{100, 50, 20, 10.5};
-        QCOMPARE(settle::moneyText(settle::amountDue(rent, charges, extra)),
-                 settle::moneyText(due));
+        QCOMPARE(common::roundMoney(settle::amountDue(rent, charges, extra)),
+                 common::roundMoney(due));
     }
 
     // The amount due counts the rent of the rows shown, a date range's for every method
@@ -215,16 +225,17 @@ class StatementRulesTest : public QObject {
         const auto opened = openStatement(
             temp.db(), {monthend::kContract, QDate(2024, 1, 10), QDate(2024, 1, 31), true, {}});
         const auto &statement = std::get<OpenedStatement>(opened);
-        QCOMPARE(settle::moneyText(totalRent(statement.result.rows)), total);
+        QCOMPARE(common::decimalText(totalRent(statement.result.rows), 2), total);
         const PrintedFigures figures = printedFigures(temp.db(), statement);
-        QCOMPARE(figures.amountDue, due);
+        QVERIFY(figures.amountDue);
+        QCOMPARE(common::decimalText(*figures.amountDue, 2), due);
         QCOMPARE(figures.period, QStringLiteral("日期从2024-01-10到2024-01-31止"));
-        QCOMPARE(figures.deposits, QStringLiteral("100.00"));
-        QCOMPARE(figures.rentPaid, QStringLiteral("50.00"));
-        QCOMPARE(figures.repairs, QStringLiteral("20.00"));
-        QCOMPARE(figures.compensation, QStringLiteral("10.50"));
+        QCOMPARE(figures.deposits, 100.0);
+        QCOMPARE(figures.rentPaid, 50.0);
+        QCOMPARE(figures.repairs, 20.0);
+        QCOMPARE(figures.compensation, 10.5);
         QCOMPARE(figures.chargeName, QStringLiteral("运费"));
-        QCOMPARE(figures.chargeAmount, QStringLiteral("30.00"));
+        QCOMPARE(figures.chargeAmount, 30.0);
         QCOMPARE(figures.remark, QStringLiteral("月底结清"));
     }
 };

@@ -15,7 +15,7 @@
 #include "fixtures/statementfixture.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
-#include "print/pagepainter.h"
+#include "print/core/pagepainter.h"
 #include "print/previewview.h"
 #include "print/previewwindow.h"
 #include "print/printers.h"

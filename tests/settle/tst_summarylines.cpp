@@ -315,8 +315,8 @@ void TestSummaryLines::equalsContractAlone() {
             if (!lined)
                 continue;
 
-            const QList<StatementRow> rows = computeStatement(
-                movements, {method, cutOff, Rounding::SignificantCents, contract.customer});
+            const QList<StatementRow> rows =
+                computeStatement(movements, {method, cutOff, contract.customer});
             double rent = 0;
             for (const StatementRow &row : rows)
                 if (kind == SummaryKind::Fees || catalogue.contains(row.name))

@@ -1,5 +1,6 @@
 #include "common/core/formats.h"
 
+#include "common/core/money.h"
 #include "common/core/texts.h"
 
 #include <QStringList>
@@ -37,7 +38,7 @@ Section parseSection(const QString &picture) {
 QString render(double magnitude, const Section &section) {
     if (!section.anyDigit)
         return section.prefix;
-    QString digits = QString::number(magnitude, 'f', section.decimals);
+    QString digits = decimalText(magnitude, section.decimals);
     if (!section.leadingDigit && digits.startsWith(QLatin1String("0")))
         digits.remove(0, 1); // "#.00" shows 0.5 as ".50"; "#" shows 0 as nothing
     return section.prefix + digits;
@@ -45,7 +46,7 @@ QString render(double magnitude, const Section &section) {
 
 // The magnitude as the picture's positive section rounds it.
 double roundedMagnitude(double number, const Section &positive) {
-    return QString::number(std::fabs(number), 'f', positive.decimals).toDouble();
+    return roundDecimal(std::fabs(number), positive.decimals);
 }
 
 } // namespace

@@ -62,6 +62,8 @@ QString shownText(const Cell &cell, const QString &picture) {
         return picture.isEmpty() || isDatePicture(picture)
                    ? QString::number(*number, 'f', QLocale::FloatingPointShortest)
                    : common::formatNumber(*number, picture);
+    if (const auto *figure = std::get_if<Figure>(&cell))
+        return shownText(figure->value, figure->picture);
     return {};
 }
 

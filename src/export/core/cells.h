@@ -11,7 +11,7 @@ namespace exporting {
 // an empty cell; what does not read as its picture wants stays text.
 Cell toCell(const QVariant &value, const QString &picture);
 
-// The cell's text as the grid shows it.
+// The cell's text as the grid shows it (a Figure with its own picture).
 QString shownText(const Cell &cell, const QString &picture);
 
 } // namespace exporting

@@ -7,8 +7,18 @@
 
 namespace exporting {
 
-// One cell as it goes out: nothing, text, a number or a date.
-using Cell = std::variant<std::monostate, QString, double, QDate>;
+// A number with a display picture of its own, for a column whose numbers show with different
+// decimals (a printed report's column holds the quantities of several materials and amounts).
+struct Figure {
+    double value = 0;
+    QString picture;
+
+    bool operator==(const Figure &) const = default;
+};
+
+// One cell as it goes out: nothing, text, a number (shown with its column's picture), a date or
+// a number with its own picture.
+using Cell = std::variant<std::monostate, QString, double, QDate, Figure>;
 
 struct SheetColumn {
     QString caption;

@@ -88,7 +88,12 @@ double storedNumber(double number, const QString &picture) {
 }
 
 lxw_error writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const Cell &cell,
-                    const QString &picture, lxw_format *numberFormat, lxw_format *dateFormat) {
+                    const QString &picture, lxw_format *numberFormat, lxw_format *dateFormat,
+                    Formats &formats) {
+    if (const auto *figure = std::get_if<Figure>(&cell))
+        return worksheet_write_number(sheet, row, column,
+                                      storedNumber(figure->value, figure->picture),
+                                      formats.of(excelFormat(figure->picture)));
     if (const auto *text = std::get_if<QString>(&cell))
         return worksheet_write_string(sheet, row, column,
                                       text->left(kCellLength).toUtf8().constData(), nullptr);
@@ -146,7 +151,7 @@ std::optional<QByteArray> xlsxBytes(const Sheet &sheet, QString *error) {
                 const Cell cell = sheet.rows[r].value(c);
                 width = std::max(width, common::gbkByteWidth(shownText(cell, column.picture)));
                 result = writeCell(worksheet, lxw_row_t(r + 1), lxw_col_t(c), cell, column.picture,
-                                   numberFormat, dateFormat);
+                                   numberFormat, dateFormat, formats);
             }
             if (!result)
                 result = worksheet_write_string(worksheet, 0, lxw_col_t(c),

@@ -11,12 +11,12 @@
 namespace settle {
 
 // What a computation needs besides the movements. The defaults are those of the customer
-// statement; the summaries read the movements in MovementOrder::Summary, keep the stored prices,
-// round with Rounding::SignificantCents and name the contract's customer on the closing rows.
+// statement; the summaries read the movements in MovementOrder::Summary, keep the stored prices
+// and name the contract's customer on the closing rows. Every rent is rounded by one rule
+// (finishRent), whichever of them computes it.
 struct Options {
     Method method = Method::LookBack;
-    QDate cutOff; // end of every material's last interval
-    Rounding rounding = Rounding::Cents;
+    QDate cutOff;                           // end of every material's last interval
     std::optional<QString> closingCustomer; // unset: the customer of the first movement
 };
 

@@ -73,7 +73,7 @@ void shapeLookBack(QList<StatementRow> &rows, const Options &options, const QDat
         const double startDay = firstMethod && opensPeriod && moved != 0 ? 1 : 0;
         const double held = startDay * (row.balance - moved) +
                             row.balance * rentDays(row.days - startDay - stopDays);
-        row.rent = finishRent(held * row.rate, options.rounding);
+        row.rent = finishRent(held * row.rate);
     }
 }
 
@@ -95,7 +95,7 @@ void shapeLookAhead(QList<StatementRow> &rows, const Options &options, const QDa
     for (StatementRow &row : rows) {
         row.days = row.begin.daysTo(row.end) + 1;
         row.price = row.rate;
-        row.rent = finishRent(rentDays(row.days) * row.rate * row.balance, options.rounding);
+        row.rent = finishRent(rentDays(row.days) * row.rate * row.balance);
         row.dailyRent = row.rate * row.balance;
         row.stopDays.reset();
         row.customer = customer;

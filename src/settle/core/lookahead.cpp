@@ -31,7 +31,7 @@ QList<StatementRow> lookAheadStatement(const QList<Movement> &movements, const O
         items += movement.items;
         row.balance = balance;
         row.itemBalance = items;
-        row.rent = finishRent(rentDays(row.days) * row.price * row.balance, options.rounding);
+        row.rent = finishRent(rentDays(row.days) * row.price * row.balance);
         row.dailyRent = row.balance * row.price;
         runningRent += row.rent;
         row.runningRent = runningRent;

@@ -30,7 +30,7 @@ StatementRow closingRow(const Movement &last, const MaterialRun &run, const QStr
     row.rate = run.price;
     row.days =
         run.previous.daysTo(options.cutOff) + (options.method == Method::LookBackInclusive ? 1 : 0);
-    row.rent = finishRent(row.balance * rentDays(row.days) * row.price, options.rounding);
+    row.rent = finishRent(row.balance * rentDays(row.days) * row.price);
     row.runningRent = run.rent + row.rent;
     return row;
 }
@@ -57,8 +57,7 @@ QList<StatementRow> lookBackStatement(const QList<Movement> &movements, const Op
         row.stopDays = movement.stopDays;
         row.days = run.previous.daysTo(movement.date);
         row.rent = finishRent((row.balance - movement.quantity) *
-                                  rentDays(row.days - movement.stopDays) * movement.price,
-                              options.rounding);
+                              rentDays(row.days - movement.stopDays) * movement.price);
         row.dailyRent = row.balance * movement.price;
         // A row without rent shows neither days nor price, unless stop days explain it.
         if (row.rent <= 0 && movement.stopDays == 0) {

@@ -2,8 +2,6 @@
 
 #include "settle/core/contractextras.h"
 
-#include <cmath>
-
 namespace settle {
 
 QString statementCaption(const master::Contract &contract) {
@@ -13,15 +11,6 @@ QString statementCaption(const master::Contract &contract) {
 
 QString sumText(double value) {
     return QString::number(value, 'g', 15);
-}
-
-QString moneyText(double value) {
-    // Rounded first, so that a difference left over from adding decimals prints as nothing
-    // rather than as "0.00" or "-0.00".
-    const double cents = std::round(value * 100);
-    if (cents == 0)
-        return {};
-    return QString::number(cents / 100, 'f', 2);
 }
 
 QString shortDate(const QDate &date) {
@@ -52,13 +41,13 @@ PrintedFigures printedFigures(store::Database &db, const OpenedStatement &statem
     const bool wholeContract = statement.request.material.isEmpty();
     const double due = amountDue(totalRent(statement.result.rows), charges, extras.chargeAmount);
     return {periodText(statement.request.start, statement.request.cutOff),
-            moneyText(charges.deposits),
-            moneyText(charges.rentPaid),
-            moneyText(charges.repairs),
-            moneyText(charges.compensation),
+            charges.deposits,
+            charges.rentPaid,
+            charges.repairs,
+            charges.compensation,
             extras.chargeName,
-            moneyText(extras.chargeAmount),
-            wholeContract ? moneyText(due) : QString(),
+            extras.chargeAmount,
+            wholeContract ? std::optional(due) : std::nullopt,
             extras.remark};
 }
 

@@ -4,6 +4,8 @@
 
 #include "settle/core/openstatement.h"
 
+#include <optional>
+
 namespace settle {
 
 // The statement window's heading: 现在显示的是"甲公司"合同号是"HT001"的数据.
@@ -11,9 +13,6 @@ QString statementCaption(const master::Contract &contract);
 
 // A sum as the statement window's boxes show it: up to 15 significant digits, no grouping.
 QString sumText(double value);
-
-// Money as the printed statement shows it: two decimals, and nothing at all for 0.
-QString moneyText(double value);
 
 // Dates in the program's short form, as the grids show them.
 QString shortDate(const QDate &date);
@@ -27,16 +26,18 @@ double totalRent(const QList<StatementRow> &rows);
 // compensation and the contract's extra charge.
 double amountDue(double totalRent, const Charges &charges, double extraCharge);
 
-// The texts printed besides the rows.
+// The texts and amounts printed besides the rows. The amounts stay numbers, which the printed
+// statement shows with two decimals and a zero (or what rounds to it) as nothing, and which a
+// sheet of the statement holds as numbers.
 struct PrintedFigures {
     QString period;
-    QString deposits;
-    QString rentPaid;
-    QString repairs;
-    QString compensation;
+    double deposits = 0;
+    double rentPaid = 0;
+    double repairs = 0;
+    double compensation = 0;
     QString chargeName;
-    QString chargeAmount;
-    QString amountDue;
+    double chargeAmount = 0;
+    std::optional<double> amountDue; // none for a statement of one material
     QString remark;
 };
 

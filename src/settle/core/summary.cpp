@@ -82,7 +82,6 @@ std::optional<TableLines> runSummary(store::Database &db, const SummaryRequest &
     Options options;
     options.method = request.method;
     options.cutOff = request.cutOff;
-    options.rounding = Rounding::SignificantCents;
     const QStringList columns = store::schema::columnNames(description.table);
     struct Line {
         const master::Contract *contract;

@@ -1,0 +1,58 @@
+#include "print/core/report.h"
+
+#include "print/core/expression.h"
+#include "print/core/preparation.h"
+#include "print/core/templateloader.h"
+
+namespace print {
+
+Report::Report(ReportTemplate design) : m_design(std::move(design)) {}
+
+Report::Report(const QString &templatePath) {
+    if (auto loaded = loadTemplate(templatePath, &m_loadError))
+        m_design = std::move(*loaded);
+}
+
+void Report::setDataset(const QString &name, std::unique_ptr<Dataset> dataset) {
+    m_datasets[name.toLower()] = std::move(dataset);
+}
+
+Dataset *Report::masterDataset() const {
+    for (const ReportPage &page : m_design.pages) {
+        if (!page.visible)
+            continue;
+        for (const Band &band : page.bands) {
+            if (band.type != BandType::MasterData)
+                continue;
+            const auto found = m_datasets.find(band.dataset.toLower());
+            return found == m_datasets.end() ? nullptr : found->second.get();
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+std::optional<PreparedReport> Report::prepare(QString *error) {
+    if (!m_loadError.isEmpty()) {
+        if (error)
+            *error = m_loadError;
+        return std::nullopt;
+    }
+    QHash<QString, Dataset *> datasets;
+    for (const auto &[name, dataset] : m_datasets)
+        datasets.insert(name, dataset.get());
+    try {
+        const bool counted = showsPageCount(m_design);
+        PreparedReport pages = preparePages(m_design, datasets, m_callback, 0, !counted);
+        if (counted)
+            pages = preparePages(m_design, datasets, m_callback, int(pages.pages.size()), true);
+        pages.author = m_author;
+        return pages;
+    } catch (const ReportError &e) {
+        if (error)
+            *error = e.text();
+        return std::nullopt;
+    }
+}
+
+} // namespace print
