@@ -6,7 +6,7 @@ namespace shell {
 
 inline constexpr const char *kHelpFileName = "sbktuserhelp.chm";
 
-// What 帮助信息 opens: the help file of earlier versions when it lies in the data folder or the
+// What 帮助信息 opens: a compiled help file when it lies in the data folder or the
 // program's folder, otherwise the user guide that comes with the program (beside the program in
 // a build or a portable copy, under share/rental/guide when installed). Empty when there is
 // neither.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace common {
 namespace {
@@ -23,12 +24,19 @@ bool nearHalf(double scaled) {
     return std::abs(fraction - 0.5) < 1e-9 * std::max(1.0, scaled);
 }
 
+// A scaled magnitude rounded to whole units straight from its binary value, where that rounds as
+// its 15-digit form does; the summaries round a rent this way for nearly every movement.
+std::optional<std::int64_t> directUnits(double scaled) {
+    if (scaled < kDirectLimit && !nearHalf(scaled))
+        return static_cast<std::int64_t>(scaled + 0.5);
+    return std::nullopt;
+}
+
 // The magnitude rounded to `decimals` places, as the digits of a whole number of 10^-decimals
 // (without leading zeros, "0" for nothing).
 QByteArray roundedDigits(double magnitude, int decimals) {
-    const double scaled = magnitude * kPowersOfTen[decimals];
-    if (scaled < kDirectLimit && !nearHalf(scaled))
-        return QByteArray::number(static_cast<std::int64_t>(scaled + 0.5));
+    if (const auto units = directUnits(magnitude * kPowersOfTen[decimals]))
+        return QByteArray::number(*units);
     // "d.dddddddddddddde±x": the 15 significant digits and the exponent of the first.
     const QByteArray form = QByteArray::number(magnitude, 'e', 14);
     const qsizetype e = form.indexOf('e');
@@ -52,12 +60,16 @@ QByteArray roundedDigits(double magnitude, int decimals) {
 double roundDecimal(double value, int decimals) {
     if (!std::isfinite(value))
         return value;
-    const QByteArray digits = roundedDigits(std::abs(value), decimals);
     // A whole number of units divided by an exact power of ten is the double nearest to the
     // decimal it stands for, as reading that decimal's text would give.
-    const double magnitude = digits.size() <= 15
-                                 ? double(digits.toLongLong()) / kPowersOfTen[decimals]
-                                 : decimalText(std::abs(value), decimals).toDouble();
+    const auto rounded = [&] {
+        if (const auto units = directUnits(std::abs(value) * kPowersOfTen[decimals]))
+            return double(*units) / kPowersOfTen[decimals];
+        const QByteArray digits = roundedDigits(std::abs(value), decimals);
+        return digits.size() <= 15 ? double(digits.toLongLong()) / kPowersOfTen[decimals]
+                                   : decimalText(std::abs(value), decimals).toDouble();
+    };
+    const double magnitude = rounded();
     return value < 0 && magnitude != 0 ? -magnitude : magnitude;
 }
 
