@@ -1,6 +1,7 @@
 #include "shell/core/accounts.h"
 
 #include "common/core/texts.h"
+#include "shell/core/passwordhash.h"
 
 #include "store/database.h"
 #include "store/defaults.h"
@@ -19,14 +20,28 @@ QString firstUseHint() {
         .arg(QLatin1String(store::kFirstPassword));
 }
 
+std::optional<Account> findAccount(store::Database &db, const std::optional<QString> &name,
+                                   const QString &password) {
+    const QString read = QStringLiteral("SELECT rowid, namea, popedoma, passa FROM sbpass");
+    const QString order = QStringLiteral(" ORDER BY rowid");
+    const QList<store::Row> candidates =
+        name ? db.rows(read + QStringLiteral(" WHERE namea=?") + order, {*name})
+             : db.rows(read + order);
+    for (const store::Row &row : candidates) {
+        const QVariant stored = row[3];
+        if (stored.isNull() || !passwords::matches(stored.toString(), password))
+            continue;
+        if (!passwords::isHash(stored.toString()))
+            // Only while it still holds what was read: a password changed meanwhile stays.
+            db.exec(QStringLiteral("UPDATE sbpass SET passa=? WHERE rowid=? AND passa=?"),
+                    {passwords::hash(password), row[0], stored});
+        return Account{row[1].toString(), row[2].toString()};
+    }
+    return std::nullopt;
+}
+
 std::optional<Account> check(store::Database &db, const QString &name, const QString &password) {
-    const QList<store::Row> found =
-        db.rows(QStringLiteral(
-                    "SELECT namea, popedoma FROM sbpass WHERE namea=? AND passa=? ORDER BY rowid"),
-                {name, password});
-    if (found.isEmpty())
-        return std::nullopt;
-    return Account{found[0][0].toString(), found[0][1].toString()};
+    return findAccount(db, name, password);
 }
 
 QString newPasswordProblem(const QString &password, const QString &repeated) {
@@ -39,7 +54,8 @@ QString newPasswordProblem(const QString &password, const QString &repeated) {
 }
 
 void changePassword(store::Database &db, const QString &name, const QString &password) {
-    db.exec(QStringLiteral("UPDATE sbpass SET passa=? WHERE namea=?"), {password, name});
+    db.exec(QStringLiteral("UPDATE sbpass SET passa=? WHERE namea=?"),
+            {passwords::hash(password), name});
 }
 
 QString protectedRowMessage() {

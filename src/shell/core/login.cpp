@@ -10,17 +10,11 @@ QStringList LoginGate::userNames() const {
 }
 
 LoginGate::Result LoginGate::attempt(const QString &name, const QString &password) {
-    const QList<store::Row> accounts =
-        asksForName()
-            ? m_db.rows(QStringLiteral("SELECT namea, popedoma FROM sbpass WHERE namea=? AND "
-                                       "passa=? ORDER BY rowid"),
-                        {name, password})
-            : m_db.rows(
-                  QStringLiteral("SELECT namea, popedoma FROM sbpass WHERE passa=? ORDER BY rowid"),
-                  {password});
-    if (!accounts.isEmpty()) {
+    const std::optional<accounts::Account> account = accounts::findAccount(
+        m_db, asksForName() ? std::optional<QString>(name) : std::nullopt, password);
+    if (account) {
         m_failures = 0;
-        return {Outcome::LoggedIn, accounts[0][0].toString(), accounts[0][1].toString(), {}};
+        return {Outcome::LoggedIn, account->name, account->right, {}};
     }
     ++m_failures;
     if (m_failures >= kAttempts)
