@@ -10,6 +10,7 @@
 #include "app/stockcommand.h"
 #include "app/summarycommand.h"
 #include "backup/core/restorebackup.h"
+#include "common/core/session.h"
 #include "common/core/storeerror.h"
 #include "store/database.h"
 #include "store/datafolder.h"
@@ -164,6 +165,7 @@ int runCommand(const Invocation &invocation) {
         return kUsage;
     }
     Command &command = *prepared.command;
+    common::Session::actForFolderOwner();
     if (const int status = command.prepare(out, err); status != kDone)
         return status;
     const bool inspects = command.storeMode() == store::Database::Mode::Inspect;

@@ -185,9 +185,8 @@ void applyEntryRight(const MaintenanceButtons &buttons) {
         b->setVisible(mayEdit);
     if (mayEdit)
         return;
-    auto *hint = label(QStringLiteral("只能查看数据：录入、修改和删除需要具有“录入”权限的用户"
-                                      "（管理员可在 系统维护 → 密码修改 中添加）。"),
-                       QStringLiteral("entryRightHint"), buttons.exit->parentWidget());
+    auto *hint = label(texts::kEntryRightNeeded, QStringLiteral("entryRightHint"),
+                       buttons.exit->parentWidget());
     hint->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
     buttons.row->insertWidget(0, hint);
 }

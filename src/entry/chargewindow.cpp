@@ -42,8 +42,7 @@ ChargeWindow::ChargeWindow(store::Database &db, const ChargeKind &kind,
     setWindowState(Qt::WindowMaximized);
     resize(1000, 640);
 
-    const Selection lines = ChargeLines::linesOf(contract);
-    m_rows = new store::ResultSet(db, kind.table, lines.where, lines.binds, {}, this);
+    m_rows = new store::ResultSet(db, kind.table, ChargeLines::linesOf(contract), this);
     auto *model =
         new common::GridModel(m_rows, chargeGrid(kind), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, model, m_rows);
@@ -174,19 +173,14 @@ void ChargeWindow::save(bool adding) {
     }
     const qint64 rowId = currentRowId();
     writeSave(QStringLiteral("保存结算单"), adding, [&] {
-        if (adding)
-            m_lines.add(m_contract, *checked.line);
-        else
-            m_lines.update(rowId, *checked.line);
-        return Outcome::done();
+        return adding ? m_lines.add(m_contract, *checked.line)
+                      : m_lines.update(rowId, *checked.line);
     });
 }
 
 void ChargeWindow::remove() {
-    removeCurrent(QStringLiteral("删除结算单"), QStringLiteral("khm"), [&] {
-        m_lines.remove(currentRowId());
-        return Outcome::done();
-    });
+    removeCurrent(QStringLiteral("删除结算单"), QStringLiteral("khm"),
+                  [&] { return m_lines.remove(currentRowId()); });
 }
 
 void ChargeWindow::print() {

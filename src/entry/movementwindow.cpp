@@ -69,9 +69,8 @@ MovementWindow::MovementWindow(store::Database &db, const master::Contract &cont
     // Until another material is chosen, the catalogue's first one is shown and entered.
     m_material = materials.value(0);
     m_catalogue = materials;
-    const MovementSelection view = movementsOf(contract.number, m_material);
-    m_rows =
-        new store::ResultSet(db, QStringLiteral("czb"), view.where, view.binds, view.orderBy, this);
+    m_rows = new store::ResultSet(db, QStringLiteral("czb"),
+                                  movementsOf(contract.number, m_material), this);
     m_model = new MovementGridModel(m_rows, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
     // Every column shares the width, so the balance at the right end stays in view.
@@ -290,19 +289,16 @@ void MovementWindow::showRefusal(const MovementSave &refusal) {
 }
 
 void MovementWindow::remove() {
-    removeCurrent(QStringLiteral("删除数据"), QStringLiteral("khm"), [&] {
-        m_book.remove(currentRowId());
-        return common::Outcome::done();
-    });
+    removeCurrent(QStringLiteral("删除数据"), QStringLiteral("khm"),
+                  [&] { return m_book.remove(currentRowId()); });
 }
 
 // One material, to enter and edit; or every material by material and date, only to read.
 void MovementWindow::showView(bool all) {
     const QString contract = m_book.contract().number;
-    const MovementSelection view =
+    const store::Selection view =
         all ? allMovementsOf(contract, m_catalogue) : movementsOf(contract, m_material);
-    common::guarded(QStringLiteral("读取数据"),
-                    [&] { m_rows->setQuery(view.where, view.binds, view.orderBy); });
+    common::guarded(QStringLiteral("读取数据"), [&] { m_rows->select(view); });
     m_rows->setCurrent(all ? 0 : m_rows->count() - 1);
     m_buttons.add->setEnabled(!all);
     m_buttons.remove->setEnabled(!all);

@@ -43,7 +43,7 @@ PaymentWindow::PaymentWindow(store::Database &db, const PaymentKind &kind, QWidg
     setWindowState(Qt::WindowMaximized);
     resize(1000, 640);
 
-    m_contracts = new store::ResultSet(db, QStringLiteral("sp2"), {}, {}, {}, this);
+    m_contracts = new store::ResultSet(db, QStringLiteral("sp2"), {}, this);
     auto *contractModel = new common::GridModel(
         m_contracts,
         {{"khm", QStringLiteral("客户名称"), {}}, {"numa", QStringLiteral("合同号"), {}}},
@@ -52,8 +52,7 @@ PaymentWindow::PaymentWindow(store::Database &db, const PaymentKind &kind, QWidg
     m_contractGrid->setObjectName(QStringLiteral("DBGrid2"));
     m_contractGrid->setToolTip(QStringLiteral("双击当前客户,可以直接进入."));
 
-    const Selection none = Payments::paymentsOf({});
-    m_rows = new store::ResultSet(db, kind.table, none.where, none.binds, {}, this);
+    m_rows = new store::ResultSet(db, kind.table, Payments::paymentsOf({}), this);
     auto *model =
         new common::GridModel(m_rows, paymentGrid(), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, model, m_rows);
@@ -137,18 +136,15 @@ void PaymentWindow::activate() {
 }
 
 void PaymentWindow::search(const QString &text) {
-    common::guarded(QStringLiteral("查询合同"), [&] {
-        const Selection found = m_payments.contracts(text);
-        m_contracts->setFilter(found.where, found.binds);
-    });
+    common::guarded(QStringLiteral("查询合同"),
+                    [&] { m_contracts->select(m_payments.contracts(text)); });
     m_contracts->setCurrent(0);
 }
 
 // The payments of the selected contract, the last one current.
 void PaymentWindow::loadPayments() {
-    const Selection payments = Payments::paymentsOf(selected());
     common::guarded(QStringLiteral("读取交费记录"),
-                    [&] { m_rows->setFilter(payments.where, payments.binds); });
+                    [&] { m_rows->select(Payments::paymentsOf(selected())); });
     m_rows->setCurrent(m_rows->count() - 1);
     if (m_modes)
         m_modes->setHasRows(!m_rows->isEmpty());
@@ -203,19 +199,14 @@ void PaymentWindow::save(bool adding) {
     const master::Contract contract = selected();
     const qint64 rowId = currentRowId();
     writeSave(QStringLiteral("保存交费记录"), adding, [&] {
-        if (adding)
-            m_payments.add(contract, *checked.payment);
-        else
-            m_payments.update(rowId, *checked.payment);
-        return Outcome::done();
+        return adding ? m_payments.add(contract, *checked.payment)
+                      : m_payments.update(rowId, *checked.payment);
     });
 }
 
 void PaymentWindow::remove() {
-    removeCurrent(QStringLiteral("删除交费记录"), QStringLiteral("khm"), [&] {
-        m_payments.remove(currentRowId());
-        return Outcome::done();
-    });
+    removeCurrent(QStringLiteral("删除交费记录"), QStringLiteral("khm"),
+                  [&] { return m_payments.remove(currentRowId()); });
 }
 
 void PaymentWindow::print() {

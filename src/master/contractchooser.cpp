@@ -23,8 +23,7 @@ ContractChooser::ContractChooser(store::Database &db, const Texts &texts, QWidge
     setWindowTitle(texts.caption);
     resize(760, 520);
 
-    const ContractFilter all = openContracts();
-    m_rows = new store::ResultSet(db, QStringLiteral("sp2"), all.where, all.binds, {}, this);
+    m_rows = new store::ResultSet(db, QStringLiteral("sp2"), openContracts(), this);
     auto *model = new common::GridModel(
         m_rows, {{"khm", QStringLiteral("客户名称"), {}}, {"numa", QStringLiteral("合同号"), {}}},
         common::RowColours::Alternating, this);
@@ -79,8 +78,7 @@ void ContractChooser::reload() {
         const QSignalBlocker quiet(m_search);
         m_search->clear();
     }
-    const ContractFilter all = openContracts();
-    common::guarded(QStringLiteral("读取合同"), [&] { m_rows->setFilter(all.where, all.binds); });
+    common::guarded(QStringLiteral("读取合同"), [&] { m_rows->select(openContracts()); });
     m_rows->setCurrent(m_rows->count() - 1);
     if (hasContracts())
         contractChanged(current());
@@ -99,9 +97,7 @@ bool ContractChooser::hasContracts() const {
 }
 
 void ContractChooser::search(const QString &text) {
-    const ContractFilter found = openContracts(text);
-    common::guarded(QStringLiteral("查询合同"),
-                    [&] { m_rows->setFilter(found.where, found.binds); });
+    common::guarded(QStringLiteral("查询合同"), [&] { m_rows->select(openContracts(text)); });
     m_rows->setCurrent(0);
 }
 

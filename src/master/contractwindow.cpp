@@ -38,7 +38,7 @@ ContractWindow::ContractWindow(store::Database &db, QWidget *parent)
     setWindowState(Qt::WindowMaximized);
     resize(1000, 640);
 
-    m_rows = new store::ResultSet(db, QStringLiteral("sp2"), {}, {}, {}, this);
+    m_rows = new store::ResultSet(db, QStringLiteral("sp2"), {}, this);
     m_model = new common::GridModel(m_rows, contractGrid(), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
 
@@ -154,12 +154,7 @@ void ContractWindow::followSettledFlag() {
 
 // The first contract found becomes current; the boxes then show it, period included.
 void ContractWindow::search(const QString &text) {
-    common::guarded(QStringLiteral("查询合同"), [&] {
-        if (text.trimmed().isEmpty())
-            m_rows->setFilter({}, {});
-        else
-            m_rows->setFilter(Contracts::searchCondition(), Contracts::searchValues(text));
-    });
+    common::guarded(QStringLiteral("查询合同"), [&] { m_rows->select(Contracts::search(text)); });
     m_rows->setCurrent(0);
     m_modes->setHasRows(!m_rows->isEmpty());
     showCurrent();
@@ -213,8 +208,9 @@ void ContractWindow::remove() {
     if (withTransactions && !Messages::current().confirm(QStringLiteral(
                                 "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据")))
         return;
-    common::guarded(QStringLiteral("删除合同"),
-                    [&] { m_contracts.remove(currentRowId(), contract.number, withTransactions); });
+    common::tell(common::guarded(QStringLiteral("删除合同"), [&] {
+        return m_contracts.remove(currentRowId(), contract.number, withTransactions);
+    }));
     afterWrite();
 }
 

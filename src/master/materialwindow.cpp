@@ -32,7 +32,7 @@ MaterialWindow::MaterialWindow(store::Database &db, QWidget *parent)
     setWindowTitle(QStringLiteral("租赁材料名称维护系统"));
     resize(760, 520);
 
-    m_rows = new store::ResultSet(db, QStringLiteral("sp1"), {}, {}, {}, this);
+    m_rows = new store::ResultSet(db, QStringLiteral("sp1"), {}, this);
     m_model = new common::GridModel(m_rows, materialGrid(), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, m_model, m_rows);
 

@@ -45,7 +45,7 @@ BalanceWindow::BalanceWindow(store::Database &db, QWidget *parent) : QDialog(par
         this);
     m_contracts->grid()->setObjectName(QStringLiteral("DBGrid2"));
     // czbtem holds whatever was computed last; the list shows nothing until it is counted here.
-    m_rows = new store::ResultSet(db, QStringLiteral("czbtem"), QStringLiteral("0"), {}, {}, this);
+    m_rows = new store::ResultSet(db, QStringLiteral("czbtem"), store::Selection::none(), this);
     auto *model = new common::GridModel(m_rows,
                                         {{"khm", QStringLiteral("客户名称"), {}},
                                          {"namea", QStringLiteral("材料名称"), {}},
@@ -117,7 +117,7 @@ void BalanceWindow::count() {
     common::guarded(QStringLiteral("统计客户结余"), [&] {
         runCustomerBalance(m_db, m_contracts->listed(), order());
         m_counted = true;
-        m_rows->setFilter({}, {}); // the rows in the order stored, which is the order shown
+        m_rows->select({}); // the rows in the order stored, which is the order shown
     });
     m_print->setEnabled(!m_rows->isEmpty());
 }

@@ -56,7 +56,7 @@ StatementChooser::StatementChooser(store::Database &db, QWidget *parent)
     dates->addWidget(m_cutOff, 2, 1);
     dates->addWidget(common::label(QStringLiteral("止"), QStringLiteral("Label4"), this), 2, 2);
 
-    m_materials = new store::ResultSet(db, QStringLiteral("sp1"), {}, {}, {}, this);
+    m_materials = new store::ResultSet(db, QStringLiteral("sp1"), {}, this);
     m_prices = makePriceGrid(this, db, m_materials);
 
     QGridLayout *extra = extraControls();

@@ -52,7 +52,7 @@ StatementWindow::StatementWindow(store::Database &db, OpenedStatement statement,
     setWindowState(Qt::WindowMaximized);
     resize(1100, 700);
 
-    m_rows = new store::ResultSet(db, tableName(m_statement.result.shownTable), {}, {}, {}, this);
+    m_rows = new store::ResultSet(db, tableName(m_statement.result.shownTable), {}, this);
     m_grid = makeStatementGrid(this, m_rows);
 
     const Charges &charges = m_statement.charges;

@@ -35,7 +35,7 @@ StockWindow::StockWindow(store::Database &db, QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("租赁材料库存数据查询"));
     resize(960, 560); // wide enough for the status bar's user, notice and clock
 
-    m_rows = new store::ResultSet(db, QStringLiteral("sp1"), {}, {}, {}, this);
+    m_rows = new store::ResultSet(db, QStringLiteral("sp1"), {}, this);
     auto *model = new common::GridModel(m_rows,
                                         {{"namea", QStringLiteral("材料名称"), {}},
                                          number("kc", QStringLiteral("库存期初数")),

@@ -11,17 +11,16 @@ namespace settle {
 SummaryContracts::SummaryContracts(store::Database &db, QList<common::GridColumn> columns,
                                    QWidget *parent)
     : QObject(parent) {
-    const ContractSelection open = selectContracts(ContractScope::Open);
-    m_rows = new store::ResultSet(db, QStringLiteral("sp2"), open.where, open.binds, {}, this);
+    m_rows =
+        new store::ResultSet(db, QStringLiteral("sp2"), selectContracts(ContractScope::Open), this);
     auto *model =
         new common::GridModel(m_rows, std::move(columns), common::RowColours::Alternating, this);
     m_grid = common::makeGrid(parent, model, m_rows);
 }
 
 void SummaryContracts::select(ContractScope scope, const QString &search) {
-    const ContractSelection selection = selectContracts(scope, search);
     common::guarded(QStringLiteral("查询合同"),
-                    [&] { m_rows->setFilter(selection.where, selection.binds); });
+                    [&] { m_rows->select(selectContracts(scope, search)); });
 }
 
 QList<master::Contract> SummaryContracts::listed() const {

@@ -110,8 +110,8 @@ SummaryWindow::SummaryWindow(store::Database &db, const SummaryWindowKind &kind,
     contracts->installEventFilter(this);
 
     // The lines of the last run stay in the table, but a window opens with an empty grid.
-    m_rows = new store::ResultSet(db, summaryDescription(kind.kind).table, QStringLiteral("0"), {},
-                                  {}, this);
+    m_rows = new store::ResultSet(db, summaryDescription(kind.kind).table, store::Selection::none(),
+                                  this);
     const QList<SummaryColumn> columns = summaryColumns(kind.kind, m_catalogue);
     m_grid = common::makeGrid(this, new SummaryGridModel(m_rows, columns, this), m_rows);
     m_grid->setObjectName(QStringLiteral("DBGrid2"));
@@ -264,7 +264,7 @@ void SummaryWindow::run() {
             runSummary(m_db, request, [&progress](int done, int) { return progress(done); });
         if (!lines)
             return;
-        m_rows->setFilter({}, {});
+        m_rows->select({});
         m_gate.ran(lines->lines.size());
         shown = true;
     });

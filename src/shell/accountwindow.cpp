@@ -1,5 +1,6 @@
 #include "shell/accountwindow.h"
 
+#include "common/core/texts.h"
 #include "common/core/textwidth.h"
 #include "common/enterkey.h"
 #include "common/formparts.h"
@@ -9,7 +10,6 @@
 #include "common/messages.h"
 #include "shell/core/accounts.h"
 #include "shell/core/grids.h"
-#include "shell/core/passwordhash.h"
 #include "store/defaults.h"
 #include "store/resultset.h"
 
@@ -36,9 +36,10 @@ void setText(QLineEdit *box, const QString &text) {
 
 } // namespace
 
-AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
-    : QDialog(parent, common::kNoBorderIcons), m_db(db),
-      m_accounts(new store::ResultSet(db, QStringLiteral("sbpass"), {}, {}, {}, this)) {
+AccountWindow::AccountWindow(store::Database &db, const accounts::Account &administrator,
+                             QWidget *parent)
+    : QDialog(parent, common::kNoBorderIcons), m_db(db), m_book(db, administrator),
+      m_accounts(new store::ResultSet(db, QStringLiteral("sbpass"), {}, this)) {
     setObjectName(QStringLiteral("sbpassset"));
     setWindowTitle(QStringLiteral("密码设置窗口"));
 
@@ -93,11 +94,11 @@ AccountWindow::AccountWindow(store::Database &db, QWidget *parent)
             showCurrent();
     });
     connect(m_name, &QLineEdit::textEdited, this,
-            [this](const QString &text) { storeField(kName, text, true); });
+            [this](const QString &text) { storeField(kName, text); });
     connect(m_right, &QComboBox::activated, this,
-            [this](int index) { storeField(kRight, m_right->itemText(index), true); });
+            [this](int index) { storeField(kRight, m_right->itemText(index)); });
     connect(m_password, &QLineEdit::textEdited, this,
-            [this](const QString &text) { storeField(kPassword, text, false); });
+            [this](const QString &text) { storeField(kPassword, text); });
     connect(m_add, &QPushButton::clicked, this, &AccountWindow::addOrSave);
     connect(m_delete, &QPushButton::clicked, this, &AccountWindow::deleteOrCancel);
     connect(m_exit, &QPushButton::clicked, this, &AccountWindow::leave);
@@ -120,24 +121,15 @@ void AccountWindow::showCurrent() {
     m_passwordOf = account;
 }
 
-// Browse mode writes every change of a box straight into the current account.
-void AccountWindow::storeField(const QString &field, const QString &value,
-                               bool protectedOnFirstRow) {
+// Browse mode writes every change of a box straight into the current account; re-reading it
+// shows the stored value again where a change was refused.
+void AccountWindow::storeField(const QString &field, const QString &value) {
     if (m_adding || m_accounts->current() < 0)
         return;
-    if (protectedOnFirstRow && m_accounts->current() == 0 &&
-        value != m_accounts->value(field).toString()) {
-        common::Messages::current().remind(accounts::protectedRowMessage());
-        showCurrent();
-        return;
-    }
-    if (!common::guarded(QStringLiteral("保存用户"), [&] {
-            m_accounts->setField(field, field == kPassword ? passwords::hash(value) : value);
-            m_accounts->post();
-        })) {
-        m_accounts->cancel();
-        showCurrent();
-    }
+    const qint64 key = m_accounts->rowId(m_accounts->current());
+    common::tell(common::guarded(QStringLiteral("保存用户"),
+                                 [&] { return m_book.setField(key, field, value); }));
+    common::guarded(QStringLiteral("读取用户"), [&] { m_accounts->refresh(); });
 }
 
 void AccountWindow::addOrSave() {
@@ -149,20 +141,13 @@ void AccountWindow::addOrSave() {
         return;
     }
     setAdding(false);
-    const QString name = m_name->text(), right = m_right->currentText(),
-                  password = m_password->text();
-    if (!accounts::isComplete(name, right, password)) {
-        common::Messages::current().remind(accounts::incompleteMessage());
-    } else {
-        if (!common::guarded(QStringLiteral("添加用户"), [&] {
-                m_accounts->append();
-                m_accounts->setField(kName, name);
-                m_accounts->setField(kRight, right);
-                m_accounts->setField(kPassword, passwords::hash(password));
-                m_accounts->post();
-            }))
-            m_accounts->cancel();
-    }
+    const common::Outcome added = common::guarded(QStringLiteral("添加用户"), [&] {
+        return m_book.add(m_name->text(), m_right->currentText(), m_password->text());
+    });
+    common::tell(added);
+    common::guarded(QStringLiteral("读取用户"), [&] { m_accounts->refresh(); });
+    if (!added.stayInMode)
+        m_accounts->setCurrent(m_accounts->count() - 1); // the new account comes last
     showCurrent();
 }
 
@@ -172,7 +157,14 @@ void AccountWindow::deleteOrCancel() {
         showCurrent();
         return;
     }
-    const QString refusal = accounts::deleteRefusal(m_accounts->current(), m_accounts->count());
+    if (m_accounts->current() < 0) {
+        common::Messages::current().remind(common::texts::kNothingToDelete);
+        return;
+    }
+    const qint64 key = m_accounts->rowId(m_accounts->current());
+    QString refusal;
+    if (!common::guarded(QStringLiteral("删除用户"), [&] { refusal = m_book.deleteRefusal(key); }))
+        return;
     if (!refusal.isEmpty()) {
         common::Messages::current().remind(refusal);
         return;
@@ -180,7 +172,8 @@ void AccountWindow::deleteOrCancel() {
     if (!common::Messages::current().confirm(
             accounts::deleteQuestion(m_accounts->value(kName).toString())))
         return;
-    common::guarded(QStringLiteral("删除用户"), [&] { m_accounts->remove(); });
+    common::tell(common::guarded(QStringLiteral("删除用户"), [&] { return m_book.remove(key); }));
+    common::guarded(QStringLiteral("读取用户"), [&] { m_accounts->refresh(); });
 }
 
 void AccountWindow::leave() {

@@ -65,7 +65,7 @@ void PasswordCheckWindow::check() {
     if (!account) {
         common::Messages::current().remind(QStringLiteral("您输入的密码不正确,无权进入！"));
     } else if (account->right == accounts::kAdministratorRight) {
-        AccountWindow window(m_db, this);
+        AccountWindow window(m_db, *account, this);
         common::runModal(window);
     } else {
         PasswordChangeWindow window(m_db, account->name, this);

@@ -2,6 +2,7 @@
 
 #include "store/datafolder.h"
 #include "store/defaults.h"
+#include "store/sqlitedialect.h"
 #include "store/upgrade.h"
 
 #include <QDir>
@@ -39,57 +40,7 @@ bool hasUnfinishedWrite(const QString &storePath) {
     return false;
 }
 
-const char *kindName(const QString &type, const QString &sql) {
-    if (type == QLatin1String("trigger"))
-        return "触发器";
-    if (type == QLatin1String("view"))
-        return "视图";
-    if (type == QLatin1String("index"))
-        return "索引";
-    if (sql.simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-        return "虚拟表";
-    return "数据表";
-}
-
 } // namespace
-
-QString failureText(int code, const QString &sqliteText) {
-    QString what;
-    switch (code & 0xff) {
-    case SQLITE_READONLY:
-        what =
-            QStringLiteral("数据库文件是只读的，不能写入：请检查数据文件夹和数据库文件的写入权限");
-        break;
-    case SQLITE_FULL:
-        what = QStringLiteral("磁盘已满，数据库写不下：请腾出磁盘空间后再试");
-        break;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        what = QStringLiteral("数据库正被另一个程序使用：请稍后再试");
-        break;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        what = QStringLiteral("数据库文件已损坏：请从备份恢复数据");
-        break;
-    case SQLITE_IOERR:
-        what = QStringLiteral("读写数据库文件时出错，磁盘可能已满或有故障：请检查磁盘后再试");
-        break;
-    case SQLITE_CANTOPEN:
-        what = QStringLiteral("无法打开数据库文件：请检查数据文件夹是否存在、能否写入");
-        break;
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        what = QStringLiteral("没有使用数据库文件的权限：请检查文件的权限");
-        break;
-    case SQLITE_NOMEM:
-        what = QStringLiteral("内存不足：请关闭其它程序后再试");
-        break;
-    default:
-        what = QStringLiteral("数据库执行语句出错");
-        break;
-    }
-    return sqliteText.isEmpty() ? what : QStringLiteral("%1（%2）").arg(what, sqliteText);
-}
 
 QString identifier(const QString &name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -109,7 +60,7 @@ void requireFinite(const Database &db, double value) {
 }
 
 Database::Database(const QString &dataDir, Mode mode)
-    : m_dataDir(QDir(dataDir).absolutePath()),
+    : m_dialect(std::make_unique<SqliteDialect>()), m_dataDir(QDir(dataDir).absolutePath()),
       m_connectionName(QStringLiteral("rental-") +
                        QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     const QFileInfo file(filePath());
@@ -128,7 +79,7 @@ Database::Database(const QString &dataDir, Mode mode)
         checkUsable(mode);
     if (mode == Mode::Open) {
         createMissingTables();
-        exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        m_dialect->prepareConnection(*this);
         makeScratchCopies();
     }
 }
@@ -203,7 +154,8 @@ void Database::inspectCopy() {
 }
 
 void Database::fail(int code, const QString &sqliteText) const {
-    throw Error(failureText(code, sqliteText), m_dataDir, Error::Kind::Failure, code, sqliteText);
+    throw Error(m_dialect->failureText(code, sqliteText), m_dataDir, Error::Kind::Failure, code,
+                sqliteText, m_dialect->waitingMayMend(code));
 }
 
 void Database::fail(const QSqlError &error) const {
@@ -230,9 +182,7 @@ void Database::checkUsable(Mode mode) {
         refuse(QStringLiteral("是空文件"));
     QStringList present;
     try {
-        for (const Row &row :
-             rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-            present << row.value(0).toString();
+        present = m_dialect->tableNames(*this);
     } catch (const Error &error) {
         refuse(QStringLiteral("不是本程序的数据库（%1）").arg(error.detail()));
     }
@@ -261,23 +211,7 @@ void Database::checkUsable(Mode mode) {
 }
 
 QStringList Database::foreignObjects() {
-    QStringList foreign;
-    for (const Row &row : rows(QStringLiteral(
-             "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"))) {
-        const QString type = row[0].toString();
-        const QString name = row[1].toString();
-        const QString sql = row[3].toString();
-        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-            continue; // SQLite's own
-        const bool ownTable = schema::table(row[2].toString()) != nullptr;
-        if (type == QLatin1String("index") && ownTable)
-            continue;
-        if (type == QLatin1String("table") && ownTable &&
-            sql.simplified().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
-            continue;
-        foreign << QString::fromUtf8(kindName(type, sql)) + u' ' + name;
-    }
-    return foreign;
+    return m_dialect->foreignObjects(*this);
 }
 
 QString Database::filePath() const {
@@ -297,6 +231,10 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &binds) {
     if (!query.exec())
         fail(query.lastError());
     return query;
+}
+
+qint64 Database::insert(const QString &sql, const QVariantList &binds) {
+    return exec(sql, binds).lastInsertId().toLongLong();
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &binds) {
@@ -366,9 +304,13 @@ void Database::readRows(const QString &sql, const QVariantList &binds,
 }
 
 // A transaction inside another becomes a savepoint, so a step that is all-or-nothing on its
-// own stays so when a larger step includes it.
-void Database::begin() {
-    if (m_depth == 0) {
+// own stays so when a larger step includes it. One that holds the right to write takes it at
+// once: another connection's such transaction waits for it, rather than read what is about to
+// change.
+void Database::begin(bool holdWrites) {
+    if (m_depth == 0 && holdWrites) {
+        exec(m_dialect->beginHoldingWrites());
+    } else if (m_depth == 0) {
         if (!m_db.transaction())
             fail(m_db.lastError());
     } else {
@@ -405,8 +347,8 @@ void Database::emptyTable(const QString &table) {
 }
 
 QStringList Database::columns(const QString &table) {
-    QSqlQuery query = exec(QStringLiteral("SELECT * FROM main.") + identifier(table) +
-                           QStringLiteral(" WHERE 1=0"));
+    QSqlQuery query =
+        exec(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(m_dialect->storedTable(table)));
     const QSqlRecord record = query.record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
@@ -415,48 +357,45 @@ QStringList Database::columns(const QString &table) {
 }
 
 void Database::addColumn(const QString &table, const QString &column, ColumnType type) {
-    exec(QStringLiteral("ALTER TABLE main.%1 ADD COLUMN %2 %3")
-             .arg(identifier(table), identifier(column), schema::sqlType(type)));
+    exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+             .arg(m_dialect->storedTable(table), identifier(column), m_dialect->columnType(type)));
     if (schema::workTables.contains(table))
-        makeScratchCopy(table);
+        m_dialect->makeScratchCopy(*this, table);
 }
 
 void Database::pack() {
-    exec(QStringLiteral("VACUUM"));
+    m_dialect->pack(*this);
 }
 
-// The new table is made from the stored one by SQLite itself: its columns' names are taken as
-// they are, whatever they hold, and their types from the columns' affinity.
+// The new table is made from the stored one by the database itself: its columns' names are taken
+// as they are, whatever they hold, and their types from the stored columns.
 void Database::rebuildAs(const QString &target, const QString &source) {
     Transaction transaction(*this);
-    exec(QStringLiteral("DROP TABLE IF EXISTS main.") + identifier(target));
-    exec(QStringLiteral("CREATE TABLE main.%1 AS SELECT * FROM main.%2 WHERE 0")
-             .arg(identifier(target), identifier(source)));
+    exec(QStringLiteral("DROP TABLE IF EXISTS ") + m_dialect->storedTable(target));
+    exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2 WHERE 0")
+             .arg(m_dialect->storedTable(target), m_dialect->storedTable(source)));
     if (schema::workTables.contains(target))
-        makeScratchCopy(target);
-    transaction.commit();
-}
-
-void Database::makeScratchCopy(const QString &workTable) {
-    Transaction transaction(*this);
-    exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + identifier(workTable));
-    exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%1 WHERE 0")
-             .arg(identifier(workTable)));
+        m_dialect->makeScratchCopy(*this, target);
     transaction.commit();
 }
 
 void Database::makeScratchCopies() {
     Transaction transaction(*this);
     for (const QString &table : schema::workTables)
-        makeScratchCopy(table);
+        m_dialect->makeScratchCopy(*this, table);
     transaction.commit();
 }
 
+QStringList Database::damage() {
+    return m_dialect->damage(*this);
+}
+
+QString Database::foreignEncoding() {
+    return m_dialect->foreignEncoding(*this);
+}
+
 bool Database::hasTable(const QString &table) {
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? "
-                                 "COLLATE NOCASE"),
-                  {table})
-               .toInt() > 0;
+    return m_dialect->tableNames(*this).contains(table, Qt::CaseInsensitive);
 }
 
 void Database::createMissingTables() {
@@ -466,7 +405,7 @@ void Database::createMissingTables() {
             continue;
         QStringList definitions;
         for (const Column &column : table.columns)
-            definitions << column.name + QLatin1Char(' ') + schema::sqlType(column.type);
+            definitions << column.name + QLatin1Char(' ') + m_dialect->columnType(column.type);
         exec(QStringLiteral("CREATE TABLE %1 (%2)")
                  .arg(table.name, definitions.join(QStringLiteral(", "))));
         for (const Index &index : schema::indexes())
@@ -504,7 +443,8 @@ class FileConnection {
         if (opened != SQLITE_OK) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(m_handle));
             sqlite3_close(m_handle);
-            throw Error(failureText(opened, message), {}, Error::Kind::Failure, opened, message);
+            throw Error(sqliteFailureText(opened, message), {}, Error::Kind::Failure, opened,
+                        message);
         }
         sqlite3_busy_timeout(m_handle, kBusyTimeout);
     }
@@ -520,7 +460,7 @@ class FileConnection {
 
 [[noreturn]] void failWith(int code) {
     const QString text = QString::fromUtf8(sqlite3_errstr(code));
-    throw Error(failureText(code, text), {}, Error::Kind::Failure, code, text);
+    throw Error(sqliteFailureText(code, text), {}, Error::Kind::Failure, code, text);
 }
 
 // Copies every page of one store into another in a single write transaction of the

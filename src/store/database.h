@@ -1,7 +1,9 @@
 #pragma once
 
+#include "store/dialect.h"
 #include "store/directaccess.h"
 #include "store/schema.h"
+#include "store/selection.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -19,9 +21,9 @@ struct sqlite3;
 
 namespace store {
 
-// A failure of the store. A failed statement carries what happened in the user's words, SQLite's
-// own words after them, and the data folder; a refused value or an unusable store file carries
-// the whole sentence the user reads.
+// A failure of the store. A failed statement carries what happened in the user's words, the
+// database's own words after them, and the data folder; a refused value or an unusable store file
+// carries the whole sentence the user reads.
 class Error : public std::runtime_error {
   public:
     enum class Kind {
@@ -30,32 +32,37 @@ class Error : public std::runtime_error {
         Unusable, // the store file cannot be used: the user's sentence
     };
     explicit Error(const QString &message, const QString &dataDir = {}, Kind kind = Kind::Failure,
-                   int code = 0, const QString &detail = {})
+                   int code = 0, const QString &detail = {}, bool waitingMayMend = true)
         : std::runtime_error(message.toStdString()), m_dataDir(dataDir), m_kind(kind), m_code(code),
-          m_detail(detail) {}
+          m_detail(detail), m_waitingMayMend(waitingMayMend) {}
     QString message() const { return QString::fromStdString(what()); }
     QString dataDir() const { return m_dataDir; }
     Kind kind() const { return m_kind; }
-    // SQLite's primary result code for a failed statement, 0 otherwise.
+    // The database's failure code for a failed statement (see Dialect::failureText), 0 otherwise.
     int code() const { return m_code; }
-    // SQLite's own words for a failed statement; what is wrong for an unusable store file.
+    // The database's own words for a failed statement; what is wrong for an unusable store file.
     QString detail() const { return m_detail; }
+    // Whether the statement may go through when tried again later (Dialect::waitingMayMend).
+    bool waitingMayMend() const { return m_waitingMayMend; }
 
   private:
     QString m_dataDir;
     Kind m_kind;
     int m_code;
     QString m_detail;
+    bool m_waitingMayMend;
 };
-
-// What a failed statement means for the user, with SQLite's words after it, from SQLite's
-// primary result code.
-QString failureText(int code, const QString &sqliteText);
 
 using Row = QVariantList;
 
 // The one connection to the data folder's store. Every statement takes its values as bound
 // parameters (positional "?"); nothing typed by a user is spliced into SQL text.
+//
+// The store is the only part of the program that knows which database it talks to. Everything
+// above it writes the SQL every database shares and takes the rest from here: the key of a row
+// that orders rows as entered (rowKey), selections (where, orderBy, select), the conditions of
+// storedvalues.h, the new row's key (insert), the catalogue, the integrity check and packing, all
+// in the words of the store's Dialect, and the direct reader and bulk writer of directaccess.h.
 //
 // The work tables' rows are scratch, so a store opened for work gives them a copy in memory of
 // each, shaped as the stored table (SQLite's temporary schema, which a bare table name reaches
@@ -93,8 +100,25 @@ class Database {
     bool undidUnfinishedWrite() const { return m_undidUnfinishedWrite; }
     bool inTransaction() const { return m_depth > 0; }
 
+    // What the store's kind of database says in its own words.
+    const Dialect &dialect() const { return *m_dialect; }
+    // The key of a stored row, as SQL naming it in a select, a condition or an order: it names the
+    // row while the row lives, and orders the rows of a table as they were entered, which is the
+    // tables' natural order (the first account, the first catalogue row of a name).
+    QString rowKey() const { return m_dialect->rowKey(); }
+    // A selection in this store's SQL: " WHERE …" (nothing for every row) and " ORDER BY …",
+    // each appending its values to `binds`; the condition's values come first.
+    QString where(const Selection &selection, QVariantList &binds) const;
+    QString orderBy(const Selection &selection, QVariantList &binds) const;
+    // The rows of `table` a selection takes, in its order, each as the values of `columns` (SQL of
+    // the program); at most `limit` of them when it is above 0.
+    QList<Row> select(const QString &columns, const QString &table, const Selection &selection = {},
+                      int limit = 0);
+
     // Runs one statement; throws Error on failure. The query is positioned before the first row.
     QSqlQuery exec(const QString &sql, const QVariantList &binds = {});
+    // Runs an insert of one row and gives the new row's key.
+    qint64 insert(const QString &sql, const QVariantList &binds);
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString &sql, const QVariantList &binds = {});
     // Every row, each as its column values in select order.
@@ -105,7 +129,9 @@ class Database {
     void readRows(const QString &sql, const QVariantList &binds,
                   const std::function<void(const StoredRow &)> &each);
 
-    void begin();
+    // Begins a transaction; with `holdWrites`, one that holds the right to write from its start
+    // (see Transaction::Kind::CheckThenWrite).
+    void begin(bool holdWrites = false);
     void commit();
     void rollback();
 
@@ -113,17 +139,22 @@ class Database {
     void emptyTable(const QString &table);
     QStringList columns(const QString &table);
     void addColumn(const QString &table, const QString &column, ColumnType type);
+    // Gives the space of deleted rows back to the disk.
     void pack();
     // Gives `target` exactly the columns of `source` (and no rows).
     void rebuildAs(const QString &target, const QString &source);
     bool hasTable(const QString &table);
 
-    QSqlDatabase &connection() { return m_db; }
+    // What the store's own integrity check finds wrong with it; empty when it is sound.
+    QStringList damage();
+    // The store's text encoding when the program's connections cannot read it; empty when they
+    // can.
+    QString foreignEncoding();
 
     // Schema objects that are not the program's: triggers, views, virtual tables and tables of
     // someone else's (and indexes on those), each as its kind in Chinese and its name ("触发器
-    // wipe"). The program's tables and indexes on them are its own, as are SQLite's internal
-    // tables.
+    // wipe"). The program's tables and indexes on them are its own, as are the database's
+    // internal tables.
     QStringList foreignObjects();
 
     // Writes a consistent copy of the whole store to `file`, replacing it, readable by its owner
@@ -144,8 +175,8 @@ class Database {
     void inspectCopy();
     void checkUsable(Mode mode);
     void createMissingTables();
-    void makeScratchCopy(const QString &workTable);
     void makeScratchCopies();
+    std::unique_ptr<const Dialect> m_dialect;
     QString m_dataDir;
     QString m_connectionName;
     QSqlDatabase m_db;
@@ -162,7 +193,16 @@ void copyStoreContent(const QString &source, const QString &target);
 // A transaction for one multi-step write: commits on commit(), rolls back if left unfinished.
 class Transaction {
   public:
-    explicit Transaction(Database &db) : m_db(db) { m_db.begin(); }
+    enum class Kind {
+        Plain,
+        // Its reads decide its writes (a count or a look for a duplicate before an insert): it
+        // holds the right to write from its start, so a second desk's check waits for this write
+        // and then sees it, and two desks can never both pass a check only one may pass.
+        CheckThenWrite,
+    };
+    explicit Transaction(Database &db, Kind kind = Kind::Plain) : m_db(db) {
+        m_db.begin(kind == Kind::CheckThenWrite);
+    }
     ~Transaction() {
         if (!m_done)
             try {

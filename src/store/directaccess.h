@@ -23,8 +23,6 @@ class Database;
 // One row of a read, valid while the read's callback runs. Columns count from 0.
 class StoredRow {
   public:
-    explicit StoredRow(sqlite3_stmt *statement) : m_statement(statement) {}
-
     bool isNull(int column) const;
     qint64 integer(int column) const;
     QString text(int column) const;
@@ -37,6 +35,9 @@ class StoredRow {
     QVariant value(int column) const;
 
   private:
+    friend class Database;
+    explicit StoredRow(sqlite3_stmt *statement) : m_statement(statement) {}
+
     sqlite3_stmt *m_statement;
 };
 

@@ -1,13 +1,10 @@
 #include "store/resultset.h"
 
-#include <QSqlRecord>
-
 namespace store {
 
-ResultSet::ResultSet(Database &db, const QString &table, const QString &where,
-                     const QVariantList &binds, const QString &orderBy, QObject *parent)
-    : QObject(parent), m_db(db), m_table(table), m_where(where), m_binds(binds),
-      m_orderBy(orderBy) {
+ResultSet::ResultSet(Database &db, const QString &table, const Selection &selection,
+                     QObject *parent)
+    : QObject(parent), m_db(db), m_table(table), m_selection(selection) {
     m_fields = m_db.columns(m_table);
     load(-1);
 }
@@ -43,93 +40,15 @@ QVariant ResultSet::value(int row, const QString &field) const {
 
 QVariant ResultSet::value(const QString &field) const {
     const int index = checkedField(field);
-    if (m_state != State::Browse)
-        return m_buffer.at(index);
     return m_current < 0 ? QVariant() : m_rows.at(m_current).at(index);
 }
 
-void ResultSet::append() {
-    m_buffer = QVariantList(m_fields.size());
-    setState(State::Insert);
-}
-
-void ResultSet::edit() {
-    if (m_current < 0)
-        return;
-    m_buffer = m_rows.at(m_current);
-    setState(State::Edit);
-}
-
-void ResultSet::setField(const QString &field, const QVariant &value) {
-    if (m_state == State::Browse)
-        edit();
-    m_buffer[checkedField(field)] = value;
-}
-
-void ResultSet::post() {
-    if (m_state == State::Browse)
-        return;
-    qint64 id = -1;
-    if (m_state == State::Insert) {
-        QStringList names, marks;
-        QVariantList values;
-        for (int i = 0; i < m_fields.size(); ++i) {
-            if (m_buffer[i].isNull())
-                continue;
-            names << m_fields[i];
-            marks << QStringLiteral("?");
-            values << m_buffer[i];
-        }
-        const QString sql =
-            names.isEmpty()
-                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table)
-                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(m_table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        id = m_db.exec(sql, values).lastInsertId().toLongLong();
-    } else {
-        QStringList sets;
-        QVariantList values;
-        for (int i = 0; i < m_fields.size(); ++i) {
-            sets << m_fields[i] + QStringLiteral("=?");
-            values << m_buffer[i];
-        }
-        id = m_ids.at(m_current);
-        values << id;
-        m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
-                      .arg(m_table, sets.join(QLatin1Char(','))),
-                  values);
-    }
-    m_buffer.clear();
-    setState(State::Browse);
-    load(id);
-}
-
-void ResultSet::cancel() {
-    m_buffer.clear();
-    setState(State::Browse);
-}
-
-void ResultSet::remove() {
-    if (m_current < 0)
-        return;
-    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(m_table), {m_ids.at(m_current)});
-    load(-1);
-}
-
 void ResultSet::refresh() {
-    cancel();
     load(m_current < 0 ? -1 : m_ids.at(m_current));
 }
 
-void ResultSet::setFilter(const QString &where, const QVariantList &binds) {
-    setQuery(where, binds, m_orderBy);
-}
-
-void ResultSet::setQuery(const QString &where, const QVariantList &binds, const QString &orderBy) {
-    cancel();
-    m_where = where;
-    m_binds = binds;
-    m_orderBy = orderBy;
+void ResultSet::select(const Selection &selection) {
+    m_selection = selection;
     load(-1);
 }
 
@@ -150,14 +69,13 @@ bool ResultSet::locate(const QStringList &fields, const QVariantList &values) {
 }
 
 void ResultSet::load(qint64 keepRowId) {
-    QString sql = QStringLiteral("SELECT rowid, * FROM ") + m_table;
-    if (!m_where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + m_where;
-    sql +=
-        QStringLiteral(" ORDER BY ") + (m_orderBy.isEmpty() ? QStringLiteral("rowid") : m_orderBy);
+    QVariantList binds;
+    QString sql = QStringLiteral("SELECT %1, * FROM %2").arg(m_db.rowKey(), m_table);
+    sql += m_db.where(m_selection, binds);
+    sql += m_db.orderBy(m_selection, binds);
     m_rows.clear();
     m_ids.clear();
-    for (Row &row : m_db.rows(sql, m_binds)) {
+    for (Row &row : m_db.rows(sql, binds)) {
         m_ids << row.takeFirst().toLongLong();
         m_rows << row;
     }
@@ -165,13 +83,6 @@ void ResultSet::load(qint64 keepRowId) {
     m_current = kept >= 0 ? kept : qMin(qMax(m_current, 0), int(m_rows.size()) - 1);
     emit reloaded();
     emit currentChanged(m_current);
-}
-
-void ResultSet::setState(State state) {
-    if (state == m_state)
-        return;
-    m_state = state;
-    emit stateChanged(state);
 }
 
 } // namespace store

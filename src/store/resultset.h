@@ -8,18 +8,13 @@
 
 namespace store {
 
-// The editable result of a single-table select: its rows (with their rowid), a current row,
-// and a browse / edit / insert state. Posting writes the row straight into the table and
-// re-reads the result, keeping the posted row current.
+// The rows a window shows of one table: a selection's rows, each with its key (see
+// Database::rowKey) for the services that write it, and a current row. Windows write through
+// their subsystem's services, which check and write in one transaction, then re-read.
 class ResultSet : public QObject {
     Q_OBJECT
   public:
-    enum class State { Browse, Edit, Insert };
-
-    // `where` and `orderBy` are SQL fragments of the program (values go in `binds`);
-    // without `orderBy` the rows come in insertion order.
-    ResultSet(Database &db, const QString &table, const QString &where = {},
-              const QVariantList &binds = {}, const QString &orderBy = {},
+    ResultSet(Database &db, const QString &table, const Selection &selection = {},
               QObject *parent = nullptr);
 
     QString table() const { return m_table; }
@@ -34,46 +29,31 @@ class ResultSet : public QObject {
     QVariant value(int row, const QString &field) const;
     // Every row's values in field order, as read.
     const QList<QVariantList> &rowValues() const { return m_rows; }
-    // The current row's value; while editing or inserting, the value being edited.
+    // The current row's value; null when there is none.
     QVariant value(const QString &field) const;
 
-    State state() const { return m_state; }
-    void append();
-    void edit();
-    void setField(const QString &field, const QVariant &value);
-    void post(); // throws Error; the state is kept when the write fails
-    void cancel();
-    void remove(); // deletes the current row
     // Re-reads the rows, keeping the current row, or its position when it is gone.
     void refresh();
-    // Replaces the where clause and its values, and re-reads.
-    void setFilter(const QString &where, const QVariantList &binds);
-    // Replaces the where clause, its values and the order, and re-reads.
-    void setQuery(const QString &where, const QVariantList &binds, const QString &orderBy);
+    // Takes the rows of another selection, and re-reads.
+    void select(const Selection &selection);
     // Makes the first row whose fields equal the values current; false when none does.
     bool locate(const QStringList &fields, const QVariantList &values);
 
   signals:
     void reloaded();
     void currentChanged(int row);
-    void stateChanged(State state);
 
   private:
     void load(qint64 keepRowId);
-    void setState(State state);
     int checkedField(const QString &field) const;
 
     Database &m_db;
     QString m_table;
-    QString m_where;
-    QVariantList m_binds;
-    QString m_orderBy;
+    Selection m_selection;
     QStringList m_fields;
     QList<QVariantList> m_rows;
     QList<qint64> m_ids;
     int m_current = -1;
-    State m_state = State::Browse;
-    QVariantList m_buffer;
 };
 
 } // namespace store

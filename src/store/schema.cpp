@@ -152,20 +152,6 @@ QString createIndexSql(const Index &index) {
         .arg(index.name, index.table, index.columns);
 }
 
-QString sqlType(ColumnType type) {
-    switch (type) {
-    case ColumnType::Text:
-        return QStringLiteral("TEXT");
-    case ColumnType::Float:
-        return QStringLiteral("REAL");
-    case ColumnType::Date:
-        return QStringLiteral("TEXT"); // yyyy-MM-dd, so text order is date order
-    case ColumnType::SmallInt:
-        return QStringLiteral("INTEGER");
-    }
-    return {};
-}
-
 QString serverColumnType(const Column &column) {
     switch (column.type) {
     case ColumnType::Text:

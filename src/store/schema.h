@@ -34,8 +34,6 @@ const Table *table(const QString &name);
 QStringList columnNames(const QString &table);
 // Width in bytes of a text column, 0 for an unknown or non-text column.
 int textWidth(const QString &table, const QString &column);
-// SQL type name used when creating a column of this type.
-QString sqlType(ColumnType type);
 
 // On a PostgreSQL server, which numbers no rows of its own: the identity column that keeps the
 // order in which a table's rows were entered, and the type of a column there, real types with

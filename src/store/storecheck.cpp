@@ -38,21 +38,18 @@ void structure(Database &db, QList<Finding> &found, QStringList &usable) {
 }
 
 // Each condition on a column with the problem it shows.
-QList<std::pair<QString, QString>> conditions(const QString &table, const Column &column) {
+QList<std::pair<QString, QString>> conditions(const Database &db, const QString &table,
+                                              const Column &column) {
     const QString c = column.name;
     if (column.type == ColumnType::Date)
         return {{QStringLiteral("日期无效"),
-                 QStringLiteral("(%1 IS NOT NULL AND %2)").arg(c, badDateCondition(c))}};
+                 QStringLiteral("(%1 IS NOT NULL AND %2)").arg(c, badDateCondition(db, c))}};
     if (column.type != ColumnType::Float)
         return {};
     // czb.datea is required as well: a movement without a day cannot be placed.
     QList<std::pair<QString, QString>> all{
-        {QStringLiteral("数字无效"), badNumberCondition(table, c)},
-        {QStringLiteral("数字过大"),
-         QStringLiteral("(typeof(%1) IN ('integer', 'real') AND abs(%1) > %2 AND "
-                        "abs(%1) <= 1.7976931348623157e308)")
-             .arg(c)
-             .arg(kLargestSensibleNumber, 0, 'g', 17)}};
+        {QStringLiteral("数字无效"), badNumberCondition(db, table, c)},
+        {QStringLiteral("数字过大"), db.dialect().numberAbove(c, kLargestSensibleNumber)}};
     return all;
 }
 
@@ -61,18 +58,36 @@ void values(Database &db, const QStringList &usable, QList<Finding> &found) {
         if (!usable.contains(table.name))
             continue;
         for (const Column &column : table.columns) {
-            QList<std::pair<QString, QString>> tests = conditions(table.name, column);
+            QList<std::pair<QString, QString>> tests = conditions(db, table.name, column);
             if (table.name == QLatin1String("czb") && column.name == QLatin1String("datea"))
-                tests = {{QStringLiteral("日期无效"), badDateCondition(column.name)}};
+                tests = {{QStringLiteral("日期无效"), badDateCondition(db, column.name)}};
             for (const auto &[problem, condition] : tests)
-                for (const Row &row : db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 "
-                                                             "ORDER BY rowid")
-                                                  .arg(column.name, table.name, condition)))
+                for (const Row &row : db.select(db.rowKey() + QStringLiteral(", ") + column.name,
+                                                table.name, Selection::where(condition)))
                     found << Finding{problem, table.name, row[0].toLongLong(), column.name,
                                      row[1].isNull() ? QStringLiteral("（空）")
                                                      : row[1].toString()};
         }
     }
+}
+
+// The contracts whose movements name another customer, each as its key and
+// "number：customer / the movements' customers".
+QList<Row> strangersOfContracts(Database &db) {
+    const QString key = QStringLiteral("sp2.") + db.rowKey();
+    QList<Row> contracts;
+    for (const Row &row :
+         db.rows(QStringLiteral("SELECT DISTINCT %1, sp2.numa, sp2.khm, czb.khm "
+                                "FROM sp2 JOIN czb ON czb.numa = sp2.numa WHERE "
+                                "czb.khm IS DISTINCT FROM sp2.khm ORDER BY %1, czb.khm")
+                     .arg(key))) {
+        if (contracts.isEmpty() || contracts.last()[0] != row[0])
+            contracts << Row{row[0], row[1].toString() + QStringLiteral("：") + row[2].toString() +
+                                         QStringLiteral(" / ") + row[3].toString()};
+        else
+            contracts.last()[1] = contracts.last()[1].toString() + u',' + row[3].toString();
+    }
+    return contracts;
 }
 
 void links(Database &db, const QStringList &usable, QList<Finding> &found) {
@@ -83,25 +98,22 @@ void links(Database &db, const QStringList &usable, QList<Finding> &found) {
         return true;
     };
     const auto report = [&](const QString &problem, const QString &table, const QString &column,
-                            const QString &sql) {
-        for (const Row &row : db.rows(sql))
+                            const QList<Row> &rows) {
+        for (const Row &row : rows)
             found << Finding{problem, table, row[0].toLongLong(), column, row[1].toString()};
     };
+    const QString key = db.rowKey();
     if (all({"czb", "sp2"}))
         report(QStringLiteral("合同不存在"), QStringLiteral("czb"), QStringLiteral("numa"),
-               QStringLiteral("SELECT rowid, numa FROM czb WHERE numa NOT IN (SELECT numa FROM "
-                              "sp2) ORDER BY rowid"));
+               db.select(key + QStringLiteral(", numa"), QStringLiteral("czb"),
+                         Selection::where(QStringLiteral("numa NOT IN (SELECT numa FROM sp2)"))));
     if (all({"czb", "sp1"}))
         report(QStringLiteral("材料不存在"), QStringLiteral("czb"), QStringLiteral("namea"),
-               QStringLiteral("SELECT rowid, namea FROM czb WHERE namea NOT IN (SELECT namea FROM "
-                              "sp1) ORDER BY rowid"));
+               db.select(key + QStringLiteral(", namea"), QStringLiteral("czb"),
+                         Selection::where(QStringLiteral("namea NOT IN (SELECT namea FROM sp1)"))));
     if (all({"czb", "sp2"}))
         report(QStringLiteral("客户名与出入库数据不一致"), QStringLiteral("sp2"),
-               QStringLiteral("khm"),
-               QStringLiteral("SELECT sp2.rowid, sp2.numa || '：' || sp2.khm || ' / ' || "
-                              "group_concat(DISTINCT czb.khm) FROM sp2 JOIN czb ON czb.numa = "
-                              "sp2.numa WHERE czb.khm IS NOT sp2.khm GROUP BY sp2.rowid ORDER BY "
-                              "sp2.rowid"));
+               QStringLiteral("khm"), strangersOfContracts(db));
 }
 
 // A rule: the table it looks at, the problem the check names, the rows that break it, and the
@@ -114,25 +126,28 @@ struct RuleText {
     QString refusal;
 };
 
-RuleText ruleText(Rule rule) {
+RuleText ruleText(const Database &db, Rule rule) {
     // Names are compared as the screens compare them before saving: trimmed, letter case kept.
     const QString duplicates =
-        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE trim(%1) IN (SELECT trim(%1) FROM %2 GROUP "
-                       "BY trim(%1) HAVING count(*) > 1) ORDER BY trim(%1), rowid");
+        QStringLiteral("SELECT %3, %1 FROM %2 WHERE trim(%1) IN (SELECT trim(%1) FROM %2 GROUP "
+                       "BY trim(%1) HAVING count(*) > 1) ORDER BY trim(%1), %3");
+    const QString key = db.rowKey();
     switch (rule) {
     case Rule::UniqueContracts:
         return {"sp2", "numa", QStringLiteral("合同号重复"),
-                duplicates.arg(QStringLiteral("numa"), QStringLiteral("sp2")),
+                duplicates.arg(QStringLiteral("numa"), QStringLiteral("sp2"), key),
                 QStringLiteral("数据表 sp2 中合同号“%1”不止一个（第 %2 行），无法分清这些合同，"
                                "无法计算")};
     case Rule::UniqueMaterials:
         return {"sp1", "namea", QStringLiteral("材料名称重复"),
-                duplicates.arg(QStringLiteral("namea"), QStringLiteral("sp1")),
+                duplicates.arg(QStringLiteral("namea"), QStringLiteral("sp1"), key),
                 QStringLiteral("数据表 sp1 中材料名称“%1”不止一个（第 %2 行），同一种材料会被"
                                "计算两次，无法计算")};
     case Rule::MaterialLimit:
         return {"sp1", "namea", QStringLiteral("材料多于 15 种"),
-                QStringLiteral("SELECT rowid, namea FROM sp1 ORDER BY rowid LIMIT -1 OFFSET 15"),
+                QStringLiteral("SELECT %1, namea FROM sp1 WHERE %1 NOT IN (SELECT %1 FROM sp1 "
+                               "ORDER BY %1 LIMIT 15) ORDER BY %1")
+                    .arg(key),
                 QStringLiteral("数据表 sp1 中的材料多于 15 种（从“%1”起的第 %2 行），汇总表只能"
                                "列出 15 种，无法计算")};
     case Rule::Accounts:
@@ -146,7 +161,7 @@ RuleText ruleText(Rule rule) {
 } // namespace
 
 QList<Finding> findingsOf(Database &db, Rule rule) {
-    const RuleText text = ruleText(rule);
+    const RuleText text = ruleText(db, rule);
     QList<Finding> found;
     for (const Row &row : db.rows(text.sql))
         found << Finding{text.problem, QLatin1String(text.table), row[0].toLongLong(),
@@ -158,7 +173,7 @@ void requireRule(Database &db, Rule rule) {
     const QList<Finding> found = findingsOf(db, rule);
     if (found.isEmpty())
         return;
-    const QString refusal = ruleText(rule).refusal;
+    const QString refusal = ruleText(db, rule).refusal;
     if (rule == Rule::Accounts)
         refuseStore(db, refusal);
     QStringList rows;
@@ -170,16 +185,15 @@ void requireRule(Database &db, Rule rule) {
 
 QList<Finding> checkStore(Database &db) {
     QList<Finding> found;
-    for (const Row &row : db.rows(QStringLiteral("PRAGMA integrity_check")))
-        if (row.value(0).toString() != QLatin1String("ok"))
-            found << Finding{QStringLiteral("数据库文件损坏"), {}, -1, {}, row.value(0).toString()};
+    for (const QString &damage : db.damage())
+        found << Finding{QStringLiteral("数据库文件损坏"), {}, -1, {}, damage};
     QStringList usable;
     structure(db, found, usable);
     values(db, usable, found);
     links(db, usable, found);
     for (Rule rule :
          {Rule::UniqueContracts, Rule::UniqueMaterials, Rule::MaterialLimit, Rule::Accounts})
-        if (usable.contains(QLatin1String(ruleText(rule).table)))
+        if (usable.contains(QLatin1String(ruleText(db, rule).table)))
             found << findingsOf(db, rule);
     return found;
 }

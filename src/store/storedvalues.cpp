@@ -1,6 +1,7 @@
 #include "store/storedvalues.h"
 
 #include "store/database.h"
+#include "store/selection.h"
 
 #include <QDir>
 #include <cmath>
@@ -161,12 +162,10 @@ double checkedNumber(const Database &db, const Place &place, const QVariant &val
     return number;
 }
 
-QString badNumberCondition(const QString &table, const QString &column) {
+QString badNumberCondition(const Database &db, const QString &table, const QString &column) {
     const QString c = identifier(column);
     const NumberRule rule = numberRule(table, column);
-    QString condition = QStringLiteral("typeof(%1) NOT IN ('integer', 'real', 'null')"
-                                       " OR abs(%1) > 1.7976931348623157e308")
-                            .arg(c);
+    QString condition = db.dialect().notNumber(c);
     if (rule.required)
         condition += QStringLiteral(" OR %1 IS NULL").arg(c);
     if (rule.nonNegative)
@@ -181,28 +180,28 @@ QString badNumberCondition(const QString &table, const QString &column) {
     return u'(' + condition + u')';
 }
 
-QString badDateCondition(const QString &column) {
-    const QString c = identifier(column);
-    return QStringLiteral("(typeof(%1) <> 'text' OR length(%1) <> 10"
-                          " OR date(julianday(%1)) IS NOT %1"
-                          " OR %1 < '%2-01-01' OR %1 > '%3-12-31')")
-        .arg(c)
-        .arg(kFirstYear)
-        .arg(kLastYear);
+QString badDateCondition(const Database &db, const QString &column) {
+    return db.dialect().notDate(column, kFirstYear, kLastYear);
 }
 
-void requireNumbers(Database &db, const QString &table, const QString &column, const QString &where,
-                    const QVariantList &binds) {
+QString noNumberCondition(const Database &db, const QString &column) {
+    return db.dialect().noNumber(column);
+}
+
+void requireNumbers(Database &db, const QString &table, const QString &column,
+                    const Selection &rows) {
     const QStringList columns = db.columns(table);
     const auto has = [&](const char *name) {
         return columns.contains(QLatin1String(name), Qt::CaseInsensitive) ? QLatin1String(name)
                                                                           : QLatin1String("NULL");
     };
-    const QList<Row> bad =
-        db.rows(QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4 WHERE (%5) AND %6 LIMIT 1")
-                    .arg(has("numa"), has("namea"), identifier(column), identifier(table), where,
-                         badNumberCondition(table, column)),
-                binds);
+    QVariantList binds;
+    const QString where =
+        db.where(rows.narrowed(Selection::where(badNumberCondition(db, table, column))), binds);
+    const QList<Row> bad = db.rows(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5%6 LIMIT 1")
+                                       .arg(db.rowKey(), has("numa"), has("namea"),
+                                            identifier(column), identifier(table), where),
+                                   binds);
     if (bad.isEmpty())
         return;
     const Row &row = bad.first();

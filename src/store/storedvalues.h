@@ -14,6 +14,7 @@
 namespace store {
 
 class Database;
+class Selection;
 
 // Where a stored value was read, so the user can find it.
 struct Place {
@@ -81,13 +82,17 @@ class StoredDateText {
 // column's rule, null as 0; refuses (refuseStoredValue) a value the rule does not accept.
 double checkedNumber(const Database &db, const Place &place, const QVariant &value);
 
-// SQL conditions, true for a row whose column holds what the readers above refuse.
-QString badNumberCondition(const QString &table, const QString &column);
-QString badDateCondition(const QString &column);
+// SQL conditions in the store's words, true for a row whose column holds what the readers above
+// refuse.
+QString badNumberCondition(const Database &db, const QString &table, const QString &column);
+QString badDateCondition(const Database &db, const QString &column);
+// An SQL condition in the store's words, true for a row whose number column holds no number:
+// null, or a blank text that an edit outside the program left.
+QString noNumberCondition(const Database &db, const QString &column);
 
-// Refuses the first row of `table` matching `where` (SQL of the program, values bound) whose
-// number column holds what its rule does not accept.
-void requireNumbers(Database &db, const QString &table, const QString &column, const QString &where,
-                    const QVariantList &binds);
+// Refuses the first row of `table` that the selection takes whose number column holds what its
+// rule does not accept.
+void requireNumbers(Database &db, const QString &table, const QString &column,
+                    const Selection &rows);
 
 } // namespace store

@@ -49,8 +49,8 @@ const QList<Addition> &additions() {
     return all;
 }
 
-bool exists(Database &db, const QString &sql, const QVariantList &binds = {}) {
-    return db.scalar(QStringLiteral("SELECT EXISTS (%1)").arg(sql), binds).toBool();
+bool exists(Database &db, const QString &sql) {
+    return db.scalar(QStringLiteral("SELECT EXISTS (%1)").arg(sql)).toBool();
 }
 
 } // namespace
@@ -81,14 +81,14 @@ void upgradeSchema(Database &db) {
         db.rebuildAs(QStringLiteral("czbtem1"), QStringLiteral("czbtem"));
     // Work-table rows live in each connection's copies: rows a stored work table holds are shown
     // nowhere.
-    for (const QString &table : schema::workTables)
-        if (exists(db, QStringLiteral("SELECT 1 FROM main.%1").arg(identifier(table))))
-            db.exec(QStringLiteral("DELETE FROM main.") + identifier(table));
+    for (const QString &table : schema::workTables) {
+        const QString stored = db.dialect().storedTable(table);
+        if (exists(db, QStringLiteral("SELECT 1 FROM ") + stored))
+            db.exec(QStringLiteral("DELETE FROM ") + stored);
+    }
     // A store made before the indexes gains them; on a current store this changes nothing.
     for (const Index &index : schema::indexes())
-        if (!exists(db,
-                    QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                    {index.name}))
+        if (!db.dialect().hasIndex(db, index.name))
             db.exec(schema::createIndexSql(index));
     transaction.commit();
 }

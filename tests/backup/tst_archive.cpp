@@ -2,6 +2,7 @@
 #include "backup/core/naming.h"
 #include "backup/core/packing.h"
 #include "backupfixture.h"
+#include "common/core/session.h"
 #include "fixtures/tempstore.h"
 
 #include <QDir>
@@ -46,6 +47,9 @@ void leaveDeletedRows(store::Database &db, int count, int kept) {
 class ArchiveTest : public QObject {
     Q_OBJECT
   private slots:
+    // Backup and restore belong to the user named 管理员.
+    void init() { common::Session::logIn("管理员", "管理"); }
+
     void proposedName_data() {
         QTest::addColumn<QString>("dataDir");
         QTest::addColumn<QDate>("today");

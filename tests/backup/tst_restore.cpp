@@ -2,6 +2,7 @@
 #include "backup/core/naming.h"
 #include "backup/core/restorebackup.h"
 #include "backupfixture.h"
+#include "common/core/session.h"
 #include "fixtures/tempstore.h"
 
 #include <QDir>
@@ -116,6 +117,9 @@ QString spoiltArchive(Spoilt how, const QTemporaryDir &work, const QString &othe
 class RestoreTest : public QObject {
     Q_OBJECT
   private slots:
+    // Backup and restore belong to the user named 管理员.
+    void init() { common::Session::logIn("管理员", "管理"); }
+
     void restoreBringsBackChangedData() {
         TempStore temp;
         auto &db = temp.db();
@@ -221,6 +225,30 @@ class RestoreTest : public QObject {
                      .arg(QDir::toNativeSeparators(out.filePath("nightlyphot"))));
         QCOMPARE(temp.db().scalar("SELECT namea FROM sp1").toString(), QStringLiteral("扣件"));
         QCOMPARE(readFile(picture), QByteArray("current picture"));
+    }
+
+    // Backup and restore themselves refuse anyone but 管理员 (the menu refuses as well): no
+    // archive is written, and the data folder stays as it was.
+    void onlyTheAdministratorBacksUpAndRestores() {
+        TempStore temp;
+        auto &db = temp.db();
+        db.exec("INSERT INTO sp1 (namea) VALUES (?)", {QStringLiteral("钢管")});
+        QTemporaryDir out;
+        QVERIFY(backup::makeBackup(db, out.filePath("nightly"), false, neverRetry).ok);
+        db.exec("UPDATE sp1 SET namea = ?", {QStringLiteral("扣件")});
+        const Files archives = filesUnder(out.path());
+        const Files data = entriesUnder(temp.dir());
+
+        common::Session::logIn("张三", "管理"); // the name decides, not the right
+        const QString refusal = QStringLiteral("只有管理员才能进行数据备份与恢复！您不是管理员,"
+                                               "无权使用本功能!\n请以管理员的身份登陆方可使用!");
+        QCOMPARE(backup::makeBackup(db, out.filePath("other"), false, neverRetry).message, refusal);
+        QCOMPARE(backup::restoreBackup(db, out.filePath("nightly.zip"), false).message, refusal);
+        QCOMPARE(backup::restoreIntoFolder(temp.dir(), out.filePath("nightly.zip"), false).message,
+                 refusal);
+        QCOMPARE(filesUnder(out.path()), archives);
+        QCOMPARE(entriesUnder(temp.dir()), data);
+        QCOMPARE(db.scalar("SELECT namea FROM sp1").toString(), QStringLiteral("扣件"));
     }
 
     // Neither copy may mix with writes that are not yet the data.

@@ -37,7 +37,7 @@ class GridWindow : public QWidget {
                 "('甲公司', '2024-03-05', '钢管', 10, 0), "
                 "('甲公司', '2024-03-09', '扣件,十字', -4, -12.5), "
                 "('甲公司', '2024-04-01', '木方', 2.5, 1500)");
-        rows = new store::ResultSet(db, "czb", {}, {}, {}, this);
+        rows = new store::ResultSet(db, "czb", {}, this);
         auto *model = new GridModel(rows,
                                     {{"khm", "客户名称", {}},
                                      {"datea", "日期", format::kDate},

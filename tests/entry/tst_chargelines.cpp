@@ -1,5 +1,7 @@
 // The rules of repair-fee and compensation lines, without a window.
 
+#include "common/core/session.h"
+#include "common/core/texts.h"
 #include "entry/core/chargelines.h"
 #include "fixtures/tempstore.h"
 
@@ -20,6 +22,9 @@ const master::Contract kContract{"华建", "C1", "否", {}, {}};
 class ChargeLinesTest : public QObject {
     Q_OBJECT
   private slots:
+    // The rules write for a user with the entry right only.
+    void init() { common::Session::logIn("张三", "录入"); }
+
     // The three required values in their order, zero read as missing, and text that is no
     // number (which the key rule lets through) refused by the name of its box.
     void saveTests_data() {
@@ -140,6 +145,15 @@ class ChargeLinesTest : public QObject {
         QCOMPARE(db.rows("SELECT khm, numa, namea, a1, a2, a3, a4 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "扣件", "丢失", 4.0, 12.5, 50.0}}));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + other).toInt(), 0);
+        // The lines themselves refuse a user without the entry right.
+        common::Session::logIn("李四", "查询");
+        for (const common::Outcome &refused :
+             {lines.add(kContract, {"钢管", "损坏", 1, 1}),
+              lines.update(rowId, {"钢管", "损坏", 1, 1}), lines.remove(rowId)})
+            QCOMPARE(refused.message, common::texts::kEntryRightNeeded);
+        QCOMPARE(db.rows("SELECT khm, numa, namea, a1, a2, a3, a4 FROM " + kind.table),
+                 (QList<store::Row>{{"华建", "C1", "扣件", "丢失", 4.0, 12.5, 50.0}}));
+        common::Session::logIn("张三", "录入");
         lines.remove(rowId);
         QCOMPARE(db.scalar("SELECT count(*) FROM " + kind.table).toInt(), 0);
     }
@@ -151,10 +165,8 @@ class ChargeLinesTest : public QObject {
         db.exec(
             "INSERT INTO czb1 (khm, numa, a1) VALUES ('华建', 'C1', '一'), ('远大', 'C2', '二'),"
             " ('旧名', 'C1', '三')");
-        const entry::Selection lines = ChargeLines::linesOf(kContract);
-        QCOMPARE(
-            db.rows("SELECT a1 FROM czb1 WHERE " + lines.where + " ORDER BY rowid", lines.binds),
-            (QList<store::Row>{{"一"}, {"三"}}));
+        QCOMPARE(db.select("a1", "czb1", ChargeLines::linesOf(kContract)),
+                 (QList<store::Row>{{"一"}, {"三"}}));
     }
 };
 

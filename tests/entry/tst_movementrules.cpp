@@ -1,5 +1,6 @@
 // The rules of movement entry, without any window.
 
+#include "common/core/session.h"
 #include "entry/core/movementdeposits.h"
 #include "entry/core/movementproposal.h"
 #include "entry/core/movementrules.h"
@@ -42,6 +43,9 @@ int movements(store::Database &db) {
 class MovementRulesTest : public QObject {
     Q_OBJECT
   private slots:
+    // The rules write for a user with the entry right only.
+    void init() { common::Session::logIn("张三", "录入"); }
+
     // The save tests in the order the user meets them: where several fail, the first speaks.
     void addTests_data() {
         QTest::addColumn<QString>("material");
@@ -98,6 +102,31 @@ class MovementRulesTest : public QObject {
         QCOMPARE(saved.message, message);
         QCOMPARE(saved.box, box);
         QCOMPARE(movements(temp.db()), message.isEmpty() ? 3 : 2);
+    }
+
+    // The book itself refuses a user without the entry right (the window hides its buttons as
+    // well): nothing is added, changed or deleted.
+    void writesNeedTheEntryRight_data() {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("add") << "add";
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("deletion") << "deletion";
+    }
+    void writesNeedTheEntryRight() {
+        QFETCH(QString, write);
+        TempStore temp;
+        auto &db = temp.db();
+        fill(db);
+        const QStringList before = tableRows(db, "czb");
+        common::Session::logIn("李四", "查询");
+        entry::MovementBook book(db, kContract);
+        const MovementInput input{QDate(2024, 3, 15), 10, 0, 0};
+        const QString refusal = write == "add"    ? book.add("钢管", input).message
+                                : write == "edit" ? book.update(1, input).message
+                                                  : book.remove(1).message;
+        QCOMPARE(refusal, QStringLiteral("只能查看数据：录入、修改和删除需要具有“录入”权限的用户"
+                                         "（管理员可在 系统维护 → 密码修改 中添加）。"));
+        QCOMPARE(tableRows(db, "czb"), before);
     }
 
     // Every column of a new row: a2 the saved quantity, a4 the catalogue price, zeros in the
@@ -215,8 +244,8 @@ class MovementRulesTest : public QObject {
         db.exec("INSERT INTO czb (numa, datea, namea, a1) VALUES"
                 " ('C1', '2024-03-20', '钢管', 1), ('C1', '2024-03-05', '扣件', 2),"
                 " ('C2', '2024-03-01', '钢管', 3), ('C1', '2024-03-02', '钢管', 4)");
-        const auto quantities = [&](const entry::MovementSelection &selection) {
-            store::ResultSet rows(db, "czb", selection.where, selection.binds, selection.orderBy);
+        const auto quantities = [&](const store::Selection &selection) {
+            store::ResultSet rows(db, "czb", selection);
             QList<double> result;
             for (int i = 0; i < rows.count(); ++i)
                 result << rows.value(i, "a1").toDouble();

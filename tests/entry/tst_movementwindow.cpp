@@ -398,6 +398,27 @@ class MovementWindowTest : public QObject {
         QVERIFY(child<QPushButton>(&s.w, "btn1_exit")->isVisible());
     }
 
+    // The right is checked where the row is written, not only by hiding the buttons: a right
+    // taken away while a line is being entered (another desk's administrator, a restore) stops
+    // the save, the line stays open and nothing is stored.
+    void theRightIsCheckedOnSave() {
+        TempStore temp;
+        fill(temp.db());
+        const int before = count(temp.db());
+        ScriptedMessagesGuard messages;
+        Screen s(temp.db());
+        s.add->click();
+        s.date->setDate(QDate(2024, 3, 22));
+        s.quantity->setText("10");
+        common::Session::logIn(QStringLiteral("张三"), QStringLiteral("查询"));
+        s.add->click();
+        QCOMPARE(messages->shown,
+                 QStringList{QStringLiteral("只能查看数据：录入、修改和删除需要具有“录入”权限的"
+                                            "用户（管理员可在 系统维护 → 密码修改 中添加）。")});
+        QCOMPARE(count(temp.db()), before);
+        QVERIFY(s.adding());
+    }
+
     // What the key filter lets through but is no number is refused on save, naming the box;
     // nothing is stored and the line stays open.
     void numbersOnly_data() {

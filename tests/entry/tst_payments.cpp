@@ -1,6 +1,8 @@
 // The rules of deposits and rent payments, without a window.
 
 #include "common/core/clock.h"
+#include "common/core/session.h"
+#include "common/core/texts.h"
 #include "entry/core/payments.h"
 #include "fixtures/tempstore.h"
 
@@ -23,6 +25,9 @@ void addContracts(store::Database &db) {
 class PaymentsTest : public QObject {
     Q_OBJECT
   private slots:
+    // The rules write for a user with the entry right only.
+    void init() { common::Session::logIn("张三", "录入"); }
+
     void cleanup() { common::Clock::set({}); }
 
     // Today and cash, whatever payments exist; the amount box starts empty.
@@ -84,11 +89,9 @@ class PaymentsTest : public QObject {
         TempStore temp;
         auto &db = temp.db();
         addContracts(db);
-        const entry::Selection found = Payments(db, PaymentKind::deposits()).contracts(search);
         QStringList numbers;
-        const QString where = found.where.isEmpty() ? QString() : " WHERE " + found.where;
         for (const store::Row &row :
-             db.rows("SELECT numa FROM sp2" + where + " ORDER BY rowid", found.binds))
+             db.select("numa", "sp2", Payments(db, PaymentKind::deposits()).contracts(search)))
             numbers << row.value(0).toString();
         QCOMPARE(numbers, listed);
     }
@@ -113,6 +116,15 @@ class PaymentsTest : public QObject {
         QCOMPARE(db.rows("SELECT khm, numa, datea, lx, a1 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "2024-03-06", "银行", -150.5}}));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + other).toInt(), 0);
+        // The payments themselves refuse a user without the entry right.
+        common::Session::logIn("李四", "查询");
+        for (const common::Outcome &refused :
+             {payments.add(kContract, {QDate(2024, 3, 7), "现金", 1}),
+              payments.update(rowId, {QDate(2024, 3, 7), "现金", 1}), payments.remove(rowId)})
+            QCOMPARE(refused.message, common::texts::kEntryRightNeeded);
+        QCOMPARE(db.rows("SELECT khm, numa, datea, lx, a1 FROM " + kind.table),
+                 (QList<store::Row>{{"华建", "C1", "2024-03-06", "银行", -150.5}}));
+        common::Session::logIn("张三", "录入");
         payments.remove(rowId);
         QCOMPARE(db.scalar("SELECT count(*) FROM " + kind.table).toInt(), 0);
     }
@@ -123,9 +135,7 @@ class PaymentsTest : public QObject {
         auto &db = temp.db();
         db.exec("INSERT INTO sp3 (khm, numa, a1) VALUES ('华建', 'C1', 1), ('华建', 'C2', 2),"
                 " ('远大', 'C1', 3), ('华建', 'C1', 4)");
-        const entry::Selection payments = Payments::paymentsOf(kContract);
-        QCOMPARE(db.rows("SELECT a1 FROM sp3 WHERE " + payments.where + " ORDER BY rowid",
-                         payments.binds),
+        QCOMPARE(db.select("a1", "sp3", Payments::paymentsOf(kContract)),
                  (QList<store::Row>{{1.0}, {4.0}}));
     }
 };

@@ -19,8 +19,24 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 using common::ScriptedMessagesGuard;
+
+namespace {
+
+// Message boxes answered OK, while another desk writes to the store during the first question.
+struct SecondDeskMessages : common::ScriptedMessages {
+    bool confirm(const QString &text) override {
+        if (whileAsking)
+            std::exchange(whileAsking, {})();
+        return ScriptedMessages::confirm(text);
+    }
+    std::function<void()> whileAsking;
+};
+
+} // namespace
 
 // Contracts through their real controls: checks, cascades, deletion and search.
 class ContractWindowTest : public QObject {
@@ -322,6 +338,30 @@ class ContractWindowTest : public QObject {
         QCOMPARE(messages->shown.size(), 1);
         QCOMPARE(count(db, "SELECT count(*) FROM sp2 WHERE numa='C2'"), 0);
         QCOMPARE(count(db, "SELECT count(*) FROM sp3 WHERE numa='C2'"), 1);
+    }
+
+    // Another desk reopens the contract while the user is asked: the deletion checks again where
+    // it writes, is refused, and every row of the contract stays.
+    void contractReopenedMeanwhileStays() {
+        TempStore temp;
+        auto &db = temp.db();
+        fill(db);
+        const QStringList before = tableRows(db, "sp2") + tableRows(db, "czb");
+        common::SeamGuard<SecondDeskMessages> messages;
+        messages->whileAsking = [&] {
+            store::Database secondDesk(temp.dir());
+            secondDesk.exec("UPDATE sp2 SET jz = ? WHERE numa = 'C2'", {master::kOpen});
+        };
+        Window w(db);
+        w.select(1);
+        w.del->click();
+        QCOMPARE(messages->shown,
+                 (QStringList{"真的要删除[华建]这个数据吗？",
+                              "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据",
+                              "该客户还未结帐,无法删除!"}));
+        db.exec("UPDATE sp2 SET jz = ? WHERE numa = 'C2'", {master::kSettled});
+        QCOMPARE(tableRows(db, "sp2") + tableRows(db, "czb"), before);
+        QCOMPARE(w.rows(), 3);
     }
 
     void searchForBrowsingUsers() {

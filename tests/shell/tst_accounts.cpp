@@ -7,6 +7,7 @@
 #include "fixtures/testapp.h"
 #include "shell/accountwindow.h"
 #include "shell/changeuserwindow.h"
+#include "shell/core/accountbook.h"
 #include "shell/core/accounts.h"
 #include "shell/core/passwordhash.h"
 #include "shell/loginwindow.h"
@@ -64,7 +65,7 @@ void chooseName(const QObject *window, const QString &name) {
 
 // The account window on a store with 管理员 (first), 张三 and 李四.
 struct AccountWindow {
-    explicit AccountWindow(TempStore &temp) : window(temp.db()) {
+    explicit AccountWindow(TempStore &temp) : window(temp.db(), {"管理员", "管理"}) {
         window.show();
         grid = child<QTableView>(&window, "DBGrid1");
         name = child<QLineEdit>(&window, "Edit1");
@@ -367,6 +368,38 @@ class AccountsTest : public QObject {
         AccountWindow w(temp);
         click(&w.window, "btn_del");
         QCOMPARE(messages->shown, QStringList{"无记录可删除！"});
+    }
+
+    // The rules hold below the window as well: only the account the password check let in with
+    // the administrator right changes accounts, and the first account keeps its name and right
+    // and stays, whichever row a caller names.
+    void accountRulesBelowTheWindow() {
+        TempStore temp;
+        addStaff(temp);
+        auto &db = temp.db();
+        const QList<store::Row> keys = db.rows("SELECT rowid FROM sbpass ORDER BY rowid");
+        const qint64 first = keys[0][0].toLongLong(), clerk = keys[1][0].toLongLong();
+        const Accounts before = accountsOf(db);
+
+        shell::accounts::AccountBook byClerk(db, {"张三", "录入"});
+        const QString administratorOnly = "只有具有“管理”权限的用户才能维护用户帐户！";
+        QCOMPARE(byClerk.add("王五", "管理", "3").message, administratorOnly);
+        QCOMPARE(byClerk.setField(clerk, "popedoma", "管理").message, administratorOnly);
+        QCOMPARE(byClerk.remove(clerk).message, administratorOnly);
+
+        shell::accounts::AccountBook byAdministrator(db, {"管理员", "管理"});
+        QCOMPARE(byAdministrator.setField(first, "namea", "某人").message,
+                 QStringLiteral("系统管理员数据不能修改，但您可以修改密码！"));
+        QCOMPARE(byAdministrator.setField(first, "popedoma", "查询").message,
+                 QStringLiteral("系统管理员数据不能修改，但您可以修改密码！"));
+        QCOMPARE(byAdministrator.remove(first).message,
+                 QStringLiteral("这是管理员数据，系统无法删除！"));
+        QCOMPARE(accountsOf(db), before);
+
+        QVERIFY(byAdministrator.setField(first, "passa", "9").ok());
+        QVERIFY(byAdministrator.remove(clerk).ok());
+        QCOMPARE(accountsOf(db, {"9"}),
+                 Accounts({{"管理员", "管理", "#9"}, {"李四", "查询", "8"}}));
     }
 
     // Leaving gives the first account its right back and drops accounts without name or right.

@@ -8,6 +8,8 @@
 #include "backup/core/packing.h"
 #include "backup/core/pictures.h"
 #include "backup/core/texts.h"
+#include "common/core/session.h"
+#include "common/core/texts.h"
 #include "store/database.h"
 
 #include <QDir>
@@ -134,6 +136,8 @@ void writeBackup(store::Database &db, const QString &archiveBase, bool withPictu
 
 Result makeBackup(store::Database &db, const QString &archiveBase, bool withPictures,
                   const std::function<bool()> &askPackRetry) {
+    if (!common::Session::mayBackUp())
+        return Result::failed(common::texts::kBackupForAdministrator, {});
     if (const auto reason = failureOf([&] { writeBackup(db, archiveBase, withPictures); }))
         return Result::failed(kBackupFailed, *reason);
     QString problem;

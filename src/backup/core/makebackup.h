@@ -18,7 +18,8 @@ namespace backup {
 // name: on failure, even a crash, the archive and the picture folder stay as they were (the next
 // backup into that folder removes what a crashed one left). After a backup the store is packed
 // (`askPackRetry` as for packStore; a store that could not be packed is the result's note). The
-// message is kBackupDone or kBackupFailed.
+// message is kBackupDone or kBackupFailed; for anyone but the user named 管理员 it is
+// common::texts::kBackupForAdministrator, and nothing is written.
 Result makeBackup(store::Database &db, const QString &archiveBase, bool withPictures,
                   const std::function<bool()> &askPackRetry);
 

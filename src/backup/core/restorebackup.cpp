@@ -6,6 +6,8 @@
 #include "backup/core/naming.h"
 #include "backup/core/pictures.h"
 #include "backup/core/texts.h"
+#include "common/core/session.h"
+#include "common/core/texts.h"
 #include "import/core/importtables.h"
 #include "import/core/refusal.h"
 #include "import/core/tablewrite.h"
@@ -95,8 +97,8 @@ Extracted extract(const Staging &staging, const QString &archivePath, bool withP
 
 // The archive's store must be one the program opens and works with as it is: it is opened as the
 // program opens a store (its tables, columns and nothing of someone else's; its work tables'
-// copies made), passes SQLite's integrity check, has an account to log in with, and is brought up
-// to the current columns and indexes, all before anything of the data folder changes.
+// copies made), passes the store's integrity check, has an account to log in with, and is brought
+// up to the current columns and indexes, all before anything of the data folder changes.
 void prepareExtractedStore(const QString &folder, const QString &archivePath) {
     const auto refuse = [&](const QString &what) {
         throw Failure(QStringLiteral("备份文件 %1 中的数据库%2，不能用它恢复。")
@@ -104,12 +106,9 @@ void prepareExtractedStore(const QString &folder, const QString &archivePath) {
     };
     try {
         store::Database extracted(folder);
-        const QList<store::Row> problems = extracted.rows(QStringLiteral("PRAGMA integrity_check"));
-        if (problems.size() != 1 || problems[0].value(0).toString() != QLatin1String("ok"))
-            refuse(QStringLiteral("已损坏（%1）").arg(problems.value(0).value(0).toString()));
-        // The program's connections are UTF-8: one given a store of another encoding fails.
-        const QString encoding = extracted.scalar(QStringLiteral("PRAGMA encoding")).toString();
-        if (encoding != QLatin1String("UTF-8"))
+        if (const QStringList damage = extracted.damage(); !damage.isEmpty())
+            refuse(QStringLiteral("已损坏（%1）").arg(damage.first()));
+        if (const QString encoding = extracted.foreignEncoding(); !encoding.isEmpty())
             refuse(QStringLiteral("的文字编码是 %1，本程序的数据库是 UTF-8").arg(encoding));
         if (!store::findingsOf(extracted, store::Rule::Accounts).isEmpty())
             refuse(QStringLiteral("中没有任何用户帐户，恢复后谁也无法登录"));
@@ -226,6 +225,8 @@ QString restoreQuestion(const QDateTime &archiveTime) {
 }
 
 Result restoreIntoFolder(const QString &dataDir, const QString &archivePath, bool withPictures) {
+    if (!common::Session::mayBackUp())
+        return Result::failed(common::texts::kBackupForAdministrator, {});
     QString note;
     if (const auto reason =
             failureOf([&] { restoreFiles(dataDir, archivePath, withPictures, &note); }))
@@ -234,6 +235,8 @@ Result restoreIntoFolder(const QString &dataDir, const QString &archivePath, boo
 }
 
 Result restoreBackup(store::Database &db, const QString &archivePath, bool withPictures) {
+    if (!common::Session::mayBackUp())
+        return Result::failed(common::texts::kBackupForAdministrator, {});
     QString note;
     if (const auto reason = failureOf([&] { restore(db, archivePath, withPictures, &note); }))
         return Result::failed(kRestoreFailed, *reason);

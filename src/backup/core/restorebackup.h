@@ -28,7 +28,8 @@ QString restoreQuestion(const QDateTime &archiveTime);
 // would not use, no room on the disk, a folder where a file goes) leaves the data exactly as it
 // was, and one cut short by a crash is finished or undone at the next start (recoverRestores).
 // The caller holds the folder's lock (store::FolderLock). The message is kRestoreDone or
-// kRestoreFailed.
+// kRestoreFailed; for anyone but the user named 管理员 it is
+// common::texts::kBackupForAdministrator, and nothing changes.
 Result restoreBackup(store::Database &db, const QString &archivePath, bool withPictures);
 
 // The same for a data folder whose store the program refuses to open (an empty file, not a

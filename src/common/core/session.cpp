@@ -7,6 +7,7 @@ namespace {
 struct Account {
     QString name;
     QString right;
+    bool folderOwner = false;
 };
 Account &account() {
     static Account current;
@@ -26,12 +27,21 @@ void Session::logIn(const QString &userName, const QString &right) {
 void Session::logOut() {
     account() = {};
 }
+void Session::actForFolderOwner() {
+    account() = {{}, {}, true};
+}
+bool Session::mayEdit() {
+    return account().folderOwner || account().right == QStringLiteral("录入");
+}
+bool Session::mayBackUp() {
+    return account().folderOwner || account().name == QStringLiteral("管理员");
+}
 void Session::reread(store::Database &db) {
     account().right.clear(); // a read that fails leaves no right in force
-    const QVariant right = db.scalar(
-        QStringLiteral("SELECT popedoma FROM sbpass WHERE namea=? ORDER BY rowid LIMIT 1"),
-        {account().name});
-    account().right = right.toString();
+    const QList<store::Row> found =
+        db.select(QStringLiteral("popedoma"), QStringLiteral("sbpass"),
+                  store::Selection::where(QStringLiteral("namea=?"), {account().name}), 1);
+    account().right = found.isEmpty() ? QString() : found[0].value(0).toString();
 }
 
 } // namespace common

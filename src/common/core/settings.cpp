@@ -9,8 +9,8 @@ namespace common {
 using store::identifier;
 
 QVariant setting(store::Database &db, const QString &table, const QString &column) {
-    return db.scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
-                         .arg(identifier(column), identifier(table)));
+    const QList<store::Row> rows = db.select(identifier(column), table, {}, 1);
+    return rows.isEmpty() ? QVariant() : rows[0].value(0);
 }
 
 void setSetting(store::Database &db, const QString &table, const QString &column,
@@ -22,8 +22,7 @@ void setSetting(store::Database &db, const QString &table, const QString &column
 QVariantMap companyTitles(store::Database &db) {
     QVariantMap titles;
     const QStringList columns = db.columns(QStringLiteral("dwm"));
-    const QList<store::Row> rows =
-        db.rows(QStringLiteral("SELECT * FROM dwm ORDER BY rowid LIMIT 1"));
+    const QList<store::Row> rows = db.select(QStringLiteral("*"), QStringLiteral("dwm"), {}, 1);
     for (int i = 0; i < columns.size(); ++i)
         titles.insert(columns[i], rows.isEmpty() ? QVariant() : rows[0].value(i));
     return titles;

@@ -1,6 +1,8 @@
 #include "entry/core/chargelines.h"
 
 #include "common/core/formats.h"
+#include "common/core/session.h"
+#include "common/core/texts.h"
 #include "store/database.h"
 
 namespace entry {
@@ -30,28 +32,38 @@ std::optional<double> ChargeLines::amountOf(const QString &quantity, const QStri
     return ChargeLine{{}, {}, *q, *p}.amount();
 }
 
-Selection ChargeLines::linesOf(const master::Contract &contract) {
-    return {QStringLiteral("numa = ?"), {contract.number}};
+store::Selection ChargeLines::linesOf(const master::Contract &contract) {
+    return store::Selection::where(QStringLiteral("numa = ?"), {contract.number});
 }
 
-void ChargeLines::add(const master::Contract &contract, const ChargeLine &line) {
+common::Outcome ChargeLines::add(const master::Contract &contract, const ChargeLine &line) {
+    if (!common::Session::mayEdit())
+        return common::Outcome::discard(common::texts::kEntryRightNeeded);
     m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, namea, a1, a2, a3, a4)"
                              " VALUES (?, ?, ?, ?, ?, ?, ?)")
                   .arg(store::identifier(m_kind.table)),
               {contract.customer, contract.number, line.material, line.reason, line.quantity,
                line.price, line.amount()});
+    return common::Outcome::done();
 }
 
-void ChargeLines::update(qint64 rowId, const ChargeLine &line) {
+common::Outcome ChargeLines::update(qint64 rowId, const ChargeLine &line) {
+    if (!common::Session::mayEdit())
+        return common::Outcome::discard(common::texts::kEntryRightNeeded);
     m_db.exec(QStringLiteral("UPDATE %1 SET namea = ?, a1 = ?, a2 = ?, a3 = ?, a4 = ?"
-                             " WHERE rowid = ?")
-                  .arg(store::identifier(m_kind.table)),
+                             " WHERE %2 = ?")
+                  .arg(store::identifier(m_kind.table), m_db.rowKey()),
               {line.material, line.reason, line.quantity, line.price, line.amount(), rowId});
+    return common::Outcome::done();
 }
 
-void ChargeLines::remove(qint64 rowId) {
-    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(store::identifier(m_kind.table)),
+common::Outcome ChargeLines::remove(qint64 rowId) {
+    if (!common::Session::mayEdit())
+        return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                  .arg(store::identifier(m_kind.table), m_db.rowKey()),
               {rowId});
+    return common::Outcome::done();
 }
 
 } // namespace entry

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/core/outcome.h"
 #include "entry/core/chargekind.h"
-#include "entry/core/selection.h"
 #include "master/core/contract.h"
+#include "store/selection.h"
 
 #include <optional>
 
@@ -42,7 +43,7 @@ struct ChargeCheck {
 };
 
 // The repair-fee or compensation lines of contracts: one implementation for both tables,
-// told apart by their kind.
+// told apart by their kind. Only a user with the entry right writes.
 class ChargeLines {
   public:
     ChargeLines(store::Database &db, const ChargeKind &kind) : m_db(db), m_kind(kind) {}
@@ -55,12 +56,12 @@ class ChargeLines {
     static std::optional<double> amountOf(const QString &quantity, const QString &price);
 
     // The lines of a contract, by its number alone, in the order they were entered.
-    static Selection linesOf(const master::Contract &contract);
+    static store::Selection linesOf(const master::Contract &contract);
 
-    void add(const master::Contract &contract, const ChargeLine &line);
+    common::Outcome add(const master::Contract &contract, const ChargeLine &line);
     // The line keeps its customer and contract.
-    void update(qint64 rowId, const ChargeLine &line);
-    void remove(qint64 rowId);
+    common::Outcome update(qint64 rowId, const ChargeLine &line);
+    common::Outcome remove(qint64 rowId);
 
   private:
     store::Database &m_db;

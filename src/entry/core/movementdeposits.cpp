@@ -6,7 +6,7 @@ namespace entry {
 
 double depositTotal(store::Database &db, const master::Contract &contract) {
     return store::toNumber(
-        db.scalar(QStringLiteral("SELECT total(a1) FROM sp3 WHERE numa=? AND khm=?"),
+        db.scalar(QStringLiteral("SELECT coalesce(sum(a1), 0) FROM sp3 WHERE numa=? AND khm=?"),
                   {contract.number, contract.customer}));
 }
 

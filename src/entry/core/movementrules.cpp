@@ -1,6 +1,8 @@
 #include "entry/core/movementrules.h"
 
 #include "common/core/formats.h"
+#include "common/core/session.h"
+#include "common/core/texts.h"
 #include "store/database.h"
 
 namespace entry {
@@ -57,26 +59,33 @@ MovementSave MovementBook::check(const QString &material, double price, const Mo
 }
 
 MovementSave MovementBook::add(const QString &material, const MovementInput &input) {
-    const double price = store::toNumber(m_db.scalar(
-        QStringLiteral("SELECT dj FROM sp1 WHERE namea=? ORDER BY rowid LIMIT 1"), {material}));
+    if (!common::Session::mayEdit())
+        return refuse(common::texts::kEntryRightNeeded, MovementBox::None);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    const QList<store::Row> catalogue =
+        m_db.select(QStringLiteral("dj"), QStringLiteral("sp1"),
+                    store::Selection::where(QStringLiteral("namea=?"), {material}), 1);
+    const double price = catalogue.isEmpty() ? 0 : store::toNumber(catalogue[0].value(0));
     MovementSave result = check(material, price, input, true, true);
     if (!result.ok())
         return result;
     // a2 is the quantity as saved; the columns movements do not use hold 0.
     result.rowId =
-        m_db.exec(QStringLiteral("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5,"
-                                 " a6, a7, a8, a9, a10) VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0,"
-                                 " ?, 0, 0)"),
-                  {m_contract.customer, m_contract.number, store::dateValue(input.date), material,
-                   input.quantity, input.quantity, price, input.items, input.stopDays})
-            .lastInsertId()
-            .toLongLong();
+        m_db.insert(QStringLiteral("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5,"
+                                   " a6, a7, a8, a9, a10) VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0,"
+                                   " ?, 0, 0)"),
+                    {m_contract.customer, m_contract.number, store::dateValue(input.date), material,
+                     input.quantity, input.quantity, price, input.items, input.stopDays});
+    transaction.commit();
     return result;
 }
 
 MovementSave MovementBook::update(qint64 rowId, const MovementInput &input) {
-    const QList<store::Row> rows =
-        m_db.rows(QStringLiteral("SELECT namea, a4, a8 FROM czb WHERE rowid=?"), {rowId});
+    if (!common::Session::mayEdit())
+        return refuse(common::texts::kEntryRightNeeded, MovementBox::None);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    const QList<store::Row> rows = m_db.rows(
+        QStringLiteral("SELECT namea, a4, a8 FROM czb WHERE %1=?").arg(m_db.rowKey()), {rowId});
     if (rows.isEmpty())
         throw store::Error(QStringLiteral("这条记录已不在数据库中"));
     const store::Row &row = rows.first();
@@ -85,15 +94,20 @@ MovementSave MovementBook::update(qint64 rowId, const MovementInput &input) {
         check(row.at(0).toString(), store::toNumber(row.at(1)), input, false, !hadStopDays);
     if (!result.ok())
         return result;
-    m_db.exec(QStringLiteral("UPDATE czb SET datea=?, a1=?, a2=?, a6=?, a8=? WHERE rowid=?"),
+    m_db.exec(QStringLiteral("UPDATE czb SET datea=?, a1=?, a2=?, a6=?, a8=? WHERE %1=?")
+                  .arg(m_db.rowKey()),
               {store::dateValue(input.date), input.quantity, input.quantity, input.items,
                input.stopDays, rowId});
+    transaction.commit();
     result.rowId = rowId;
     return result;
 }
 
-void MovementBook::remove(qint64 rowId) {
-    m_db.exec(QStringLiteral("DELETE FROM czb WHERE rowid=?"), {rowId});
+common::Outcome MovementBook::remove(qint64 rowId) {
+    if (!common::Session::mayEdit())
+        return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    m_db.exec(QStringLiteral("DELETE FROM czb WHERE %1=?").arg(m_db.rowKey()), {rowId});
+    return common::Outcome::done();
 }
 
 } // namespace entry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/outcome.h"
 #include "master/core/contract.h"
 
 #include <QDate>
@@ -23,7 +24,7 @@ struct MovementInput {
 // 0, and a date outside the contract goes back to the date the row had when the entry began.
 enum class MovementBox { None, Quantity, Price, StopDays, Date };
 
-// What a save came to: stored (with the row's rowid), or refused with the message to show.
+// What a save came to: stored (with the row's key), or refused with the message to show.
 struct MovementSave {
     QString message;
     MovementBox box = MovementBox::None;
@@ -33,7 +34,9 @@ struct MovementSave {
 };
 
 // The movements of one contract: the save tests, in the order the user meets them, and the
-// rows written. A row is never stored half-tested, and every value is bound.
+// rows written. A row is never stored half-tested: the tests and the write are one transaction,
+// so a row another desk writes meanwhile counts. Only a user with the entry right writes; every
+// value is bound.
 class MovementBook {
   public:
     MovementBook(store::Database &db, master::Contract contract);
@@ -45,7 +48,7 @@ class MovementBook {
     // An edit keeps the row's customer, contract, material and price. Stop days are tested only
     // when the row had none before: a row that already declared them keeps its right to them.
     MovementSave update(qint64 rowId, const MovementInput &input);
-    void remove(qint64 rowId);
+    common::Outcome remove(qint64 rowId);
 
   private:
     bool inPeriod(const QDate &date) const;

@@ -1,7 +1,6 @@
 #include "entry/core/movementview.h"
 
 #include "common/core/nameorder.h"
-#include "store/database.h"
 
 #include <QHash>
 #include <algorithm>
@@ -9,23 +8,24 @@
 
 namespace entry {
 
-MovementSelection movementsOf(const QString &contract, const QString &material) {
-    return {QStringLiteral("numa=? AND namea=?"), {contract, material}, {}};
+store::Selection movementsOf(const QString &contract, const QString &material) {
+    return store::Selection::where(QStringLiteral("numa=? AND namea=?"), {contract, material});
 }
 
-MovementSelection allMovementsOf(const QString &contract, QStringList materials) {
+store::Selection allMovementsOf(const QString &contract, QStringList materials) {
     std::sort(materials.begin(), materials.end(), common::nameOrder());
-    MovementSelection selection{QStringLiteral("numa=?"), {contract}, {}};
+    const store::Selection ofContract =
+        store::Selection::where(QStringLiteral("numa=?"), {contract});
+    if (materials.isEmpty())
+        return ofContract.orderedBy(QStringLiteral("namea, datea"));
     QString rank = QStringLiteral("CASE namea");
+    QVariantList names;
     for (qsizetype i = 0; i < materials.size(); ++i) {
         rank += QStringLiteral(" WHEN ? THEN %1").arg(i);
-        selection.binds << materials[i];
+        names << materials[i];
     }
-    selection.orderBy =
-        materials.isEmpty()
-            ? QStringLiteral("namea, datea, rowid")
-            : rank + QStringLiteral(" ELSE %1 END, namea, datea, rowid").arg(materials.size());
-    return selection;
+    return ofContract.orderedBy(
+        rank + QStringLiteral(" ELSE %1 END, namea, datea").arg(materials.size()), names);
 }
 
 QList<double> runningBalances(const QList<BalanceLine> &lines) {

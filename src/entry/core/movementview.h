@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master/core/contract.h"
+#include "store/selection.h"
 
 #include <QDate>
 #include <QList>
@@ -14,19 +15,14 @@ class Database;
 
 namespace entry {
 
-// The movements the entry screen lists, as a where clause of `czb` with its values and order.
-struct MovementSelection {
-    QString where;
-    QVariantList binds;
-    QString orderBy; // empty: the order in which the rows were entered
-};
+// The movements (rows of `czb`) the entry screen lists.
 
 // One material of a contract, in the order its rows were entered.
-MovementSelection movementsOf(const QString &contract, const QString &material);
+store::Selection movementsOf(const QString &contract, const QString &material);
 // Every material of a contract, by material and date: the read-only overview. The materials
 // come in the order a Chinese reader expects (common::nameOrder), those of `materials` (the
 // catalogue) first.
-MovementSelection allMovementsOf(const QString &contract, QStringList materials);
+store::Selection allMovementsOf(const QString &contract, QStringList materials);
 
 // A listed movement, as far as the balance needs it.
 struct BalanceLine {

@@ -2,6 +2,8 @@
 
 #include "common/core/clock.h"
 #include "common/core/formats.h"
+#include "common/core/session.h"
+#include "common/core/texts.h"
 #include "master/core/contracts.h"
 #include "store/database.h"
 
@@ -20,38 +22,44 @@ PaymentCheck Payments::check(const PaymentEntry &entry) const {
     return {Payment{entry.date, entry.type, amount.value}, {}};
 }
 
-Selection Payments::contracts(const QString &search) const {
-    if (search.trimmed().isEmpty())
-        return {};
-    const Selection found{master::Contracts::searchCondition(),
-                          master::Contracts::searchValues(search)};
-    if (!m_db.scalar(QStringLiteral("SELECT 1 FROM sp2 WHERE %1 LIMIT 1").arg(found.where),
-                     found.binds)
-             .isValid())
+store::Selection Payments::contracts(const QString &search) const {
+    const store::Selection found = master::Contracts::search(search);
+    if (m_db.select(QStringLiteral("1"), QStringLiteral("sp2"), found, 1).isEmpty())
         return {};
     return found;
 }
 
-Selection Payments::paymentsOf(const master::Contract &contract) {
-    return {QStringLiteral("khm = ? AND numa = ?"), {contract.customer, contract.number}};
+store::Selection Payments::paymentsOf(const master::Contract &contract) {
+    return store::Selection::where(QStringLiteral("khm = ? AND numa = ?"),
+                                   {contract.customer, contract.number});
 }
 
-void Payments::add(const master::Contract &contract, const Payment &payment) {
+common::Outcome Payments::add(const master::Contract &contract, const Payment &payment) {
+    if (!common::Session::mayEdit())
+        return common::Outcome::discard(common::texts::kEntryRightNeeded);
     m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, datea, lx, a1) VALUES (?, ?, ?, ?, ?)")
                   .arg(store::identifier(m_kind.table)),
               {contract.customer, contract.number, store::dateValue(payment.date), payment.type,
                payment.amount});
+    return common::Outcome::done();
 }
 
-void Payments::update(qint64 rowId, const Payment &payment) {
-    m_db.exec(QStringLiteral("UPDATE %1 SET datea = ?, lx = ?, a1 = ? WHERE rowid = ?")
-                  .arg(store::identifier(m_kind.table)),
+common::Outcome Payments::update(qint64 rowId, const Payment &payment) {
+    if (!common::Session::mayEdit())
+        return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    m_db.exec(QStringLiteral("UPDATE %1 SET datea = ?, lx = ?, a1 = ? WHERE %2 = ?")
+                  .arg(store::identifier(m_kind.table), m_db.rowKey()),
               {store::dateValue(payment.date), payment.type, payment.amount, rowId});
+    return common::Outcome::done();
 }
 
-void Payments::remove(qint64 rowId) {
-    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(store::identifier(m_kind.table)),
+common::Outcome Payments::remove(qint64 rowId) {
+    if (!common::Session::mayEdit())
+        return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                  .arg(store::identifier(m_kind.table), m_db.rowKey()),
               {rowId});
+    return common::Outcome::done();
 }
 
 } // namespace entry

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/core/outcome.h"
 #include "entry/core/paymentkind.h"
-#include "entry/core/selection.h"
 #include "master/core/contract.h"
+#include "store/selection.h"
 
 #include <optional>
 
@@ -36,7 +37,7 @@ struct PaymentCheck {
 };
 
 // The deposits or rent payments of contracts: one implementation for both tables, told apart
-// by their kind.
+// by their kind. Only a user with the entry right writes.
 class Payments {
   public:
     Payments(store::Database &db, const PaymentKind &kind) : m_db(db), m_kind(kind) {}
@@ -50,14 +51,14 @@ class Payments {
 
     // The contracts the screen lists, settled ones too: those whose customer or number contains
     // the search text; all of them when the text is empty or matches none.
-    Selection contracts(const QString &search) const;
+    store::Selection contracts(const QString &search) const;
     // The payments of a contract, in the order they were entered.
-    static Selection paymentsOf(const master::Contract &contract);
+    static store::Selection paymentsOf(const master::Contract &contract);
 
-    void add(const master::Contract &contract, const Payment &payment);
+    common::Outcome add(const master::Contract &contract, const Payment &payment);
     // The payment keeps its customer and contract.
-    void update(qint64 rowId, const Payment &payment);
-    void remove(qint64 rowId);
+    common::Outcome update(qint64 rowId, const Payment &payment);
+    common::Outcome remove(qint64 rowId);
 
   private:
     store::Database &m_db;

@@ -15,10 +15,9 @@ Contract contractAt(const store::ResultSet &rows, int row) {
 }
 
 std::optional<Contract> findOpenContract(store::Database &db, const QString &number) {
-    const QList<store::Row> rows =
-        db.rows(QStringLiteral("SELECT khm, begina, enda, rowid FROM sp2 WHERE numa = ? AND jz = ?"
-                               " ORDER BY rowid LIMIT 1"),
-                {number, kOpen});
+    const QList<store::Row> rows = db.select(
+        QStringLiteral("khm, begina, enda"), QStringLiteral("sp2"),
+        store::Selection::where(QStringLiteral("numa = ? AND jz = ?"), {number, kOpen}), 1);
     if (rows.isEmpty())
         return std::nullopt;
     const store::Row &row = rows.first();

@@ -1,5 +1,6 @@
 #include "master/core/contracts.h"
 
+#include "common/core/session.h"
 #include "common/core/texts.h"
 
 #include "store/database.h"
@@ -21,9 +22,12 @@ Outcome Contracts::checkEntries(const Contract &contract) const {
 }
 
 Outcome Contracts::add(const Contract &contract) {
+    if (!common::Session::mayEdit())
+        return Outcome::discard(common::texts::kEntryRightNeeded);
     if (const Outcome checked = checkEntries(contract); !checked.ok())
         return checked;
     const QString number = contract.number.trimmed();
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
     if (m_db.scalar(QStringLiteral("SELECT count(*) FROM sp2 WHERE trim(numa)=?"), {number})
             .toInt() > 0)
         return Outcome::discard(common::texts::kDuplicateOnAdd);
@@ -32,12 +36,16 @@ Outcome Contracts::add(const Contract &contract) {
             "INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2) VALUES (?, ?, ?, ?, ?, ?, 0)"),
         {contract.customer.trimmed(), number, contract.settled, store::dateValue(contract.begin),
          store::dateValue(contract.end), QStringLiteral("其它")});
+    transaction.commit();
     return Outcome::done();
 }
 
 Outcome Contracts::update(qint64 rowId, const Contract &before, const Contract &edited) {
+    if (!common::Session::mayEdit())
+        return Outcome::discard(common::texts::kEntryRightNeeded);
     if (const Outcome checked = checkEntries(edited); !checked.ok())
         return checked;
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
     const QString oldNumber = before.number.trimmed();
     if (m_db.scalar(QStringLiteral("SELECT count(*) FROM czb WHERE numa=? AND datea<?"),
                     {oldNumber, store::dateValue(edited.begin)})
@@ -57,17 +65,16 @@ Outcome Contracts::update(qint64 rowId, const Contract &before, const Contract &
                 .toInt() > 0)
         return Outcome::discard(common::texts::kDuplicateOnEdit);
 
-    store::Transaction transaction(m_db);
     // A customer's name is copied into every table, so a rename reaches all of that customer's
     // contracts, the contract table included: a contract left with the old name would no longer
     // match its own movements.
     const QString oldCustomer = before.customer.trimmed();
     int alsoRenamed = 0;
     if (customer != oldCustomer) {
-        alsoRenamed =
-            m_db.scalar(QStringLiteral("SELECT count(*) FROM sp2 WHERE khm=? AND rowid<>?"),
-                        {oldCustomer, rowId})
-                .toInt();
+        alsoRenamed = m_db.scalar(QStringLiteral("SELECT count(*) FROM sp2 WHERE khm=? AND %1<>?")
+                                      .arg(m_db.rowKey()),
+                                  {oldCustomer, rowId})
+                          .toInt();
         for (const QString &table : kDependents + QStringList{QStringLiteral("sp2")})
             m_db.exec(QStringLiteral("UPDATE %1 SET khm=? WHERE khm=?").arg(table),
                       {customer, oldCustomer});
@@ -76,7 +83,8 @@ Outcome Contracts::update(qint64 rowId, const Contract &before, const Contract &
         for (const QString &table : kDependents)
             m_db.exec(QStringLiteral("UPDATE %1 SET numa=? WHERE numa=?").arg(table),
                       {number, oldNumber});
-    m_db.exec(QStringLiteral("UPDATE sp2 SET khm=?, numa=?, jz=?, begina=?, enda=? WHERE rowid=?"),
+    m_db.exec(QStringLiteral("UPDATE sp2 SET khm=?, numa=?, jz=?, begina=?, enda=? WHERE %1=?")
+                  .arg(m_db.rowKey()),
               {customer, number, edited.settled, store::dateValue(edited.begin),
                store::dateValue(edited.end), rowId});
     transaction.commit();
@@ -97,24 +105,32 @@ bool Contracts::hasMovements(const QString &number) const {
                .toInt() > 0;
 }
 
-void Contracts::remove(qint64 rowId, const QString &number, bool withTransactions) {
-    store::Transaction transaction(m_db);
-    for (const char *table : {"czb", "sp4", "sp3"})
-        if (withTransactions)
+Outcome Contracts::remove(qint64 rowId, const QString &number, bool withTransactions) {
+    if (!common::Session::mayEdit())
+        return Outcome::discard(common::texts::kEntryRightNeeded);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    // What the window asked about may have changed since: another desk may have reopened the
+    // contract or entered movements for it.
+    Contract stored;
+    stored.settled =
+        m_db.scalar(QStringLiteral("SELECT jz FROM sp2 WHERE %1=?").arg(m_db.rowKey()), {rowId})
+            .toString();
+    if (const QString refusal = deletionRefusal(stored); !refusal.isEmpty())
+        return Outcome::discard(refusal);
+    if (!withTransactions && hasMovements(number))
+        return Outcome::discard(QStringLiteral(
+            "该客户刚刚有了出入库数据，没有删除：请重新删除，确认是否连同数据一起删除。"));
+    if (withTransactions)
+        for (const char *table : {"czb", "sp4", "sp3"})
             m_db.exec(QStringLiteral("DELETE FROM %1 WHERE numa=?").arg(QLatin1String(table)),
                       {number.trimmed()});
-    m_db.exec(QStringLiteral("DELETE FROM sp2 WHERE rowid=?"), {rowId});
+    m_db.exec(QStringLiteral("DELETE FROM sp2 WHERE %1=?").arg(m_db.rowKey()), {rowId});
     transaction.commit();
+    return Outcome::done();
 }
 
-QVariantList Contracts::searchValues(const QString &text) {
-    // A typed % or _ is a character to find, not a wildcard.
-    QString literal = text.trimmed();
-    literal.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    const QString pattern = QLatin1Char('%') + literal + QLatin1Char('%');
-    return {pattern, pattern};
+store::Selection Contracts::search(const QString &text) {
+    return store::Selection::containing({QStringLiteral("khm"), QStringLiteral("numa")}, text);
 }
 
 } // namespace master

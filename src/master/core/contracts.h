@@ -2,6 +2,7 @@
 
 #include "common/core/outcome.h"
 #include "master/core/contract.h"
+#include "store/selection.h"
 
 namespace store {
 class Database;
@@ -13,7 +14,8 @@ using common::Outcome;
 
 // The rules of customers and contracts. Every transaction table refers to a contract by
 // its number and to its customer by name, so the number stays unique, renames reach the
-// five dependent tables, and the period always covers the stored movements.
+// five dependent tables, and the period always covers the stored movements. Only a user with
+// the entry right writes; each write checks and writes in one transaction.
 class Contracts {
   public:
     explicit Contracts(store::Database &db) : m_db(db) {}
@@ -26,14 +28,13 @@ class Contracts {
     static QString deletionRefusal(const Contract &contract);
     bool hasMovements(const QString &number) const;
     // Deletes the contract; with its transactions, also its movements, deposits and rent
-    // payments. Its repair and compensation lines always stay.
-    void remove(qint64 rowId, const QString &number, bool withTransactions);
+    // payments. Its repair and compensation lines always stay. Refused when the contract is open
+    // by now, or when movements came while the user was asked without them.
+    Outcome remove(qint64 rowId, const QString &number, bool withTransactions);
 
-    // Search condition for customer name or contract number containing a text.
-    static QString searchCondition() {
-        return QStringLiteral("khm LIKE ? ESCAPE '\\' OR numa LIKE ? ESCAPE '\\'");
-    }
-    static QVariantList searchValues(const QString &text);
+    // The contracts whose customer name or contract number contains a text; all of them for an
+    // empty one.
+    static store::Selection search(const QString &text);
 
   private:
     Outcome checkEntries(const Contract &contract) const;

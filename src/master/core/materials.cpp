@@ -1,5 +1,6 @@
 #include "master/core/materials.h"
 
+#include "common/core/session.h"
 #include "common/core/texts.h"
 
 #include "store/database.h"
@@ -15,7 +16,7 @@ QVariantList values(const Material &material) {
 
 QStringList catalogueNames(store::Database &db) {
     QStringList names;
-    for (const store::Row &row : db.rows(QStringLiteral("SELECT namea FROM sp1 ORDER BY rowid")))
+    for (const store::Row &row : db.select(QStringLiteral("namea"), QStringLiteral("sp1")))
         names << row.value(0).toString();
     return names;
 }
@@ -25,9 +26,12 @@ bool Materials::full() const {
 }
 
 Outcome Materials::add(const Material &material) {
+    if (!common::Session::mayEdit())
+        return Outcome::discard(common::texts::kEntryRightNeeded);
     const QString name = material.name.trimmed();
     if (name.isEmpty())
         return Outcome::refuse(common::texts::kNothingEntered);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
     // Names are stored trimmed, so a trailing blank cannot slip past this test.
     if (m_db.scalar(QStringLiteral("SELECT count(*) FROM sp1 WHERE trim(namea)=?"), {name})
             .toInt() > 0)
@@ -36,41 +40,50 @@ Outcome Materials::add(const Material &material) {
         return Outcome::discard(QStringLiteral("材料名称只能控制在15个以内,无法再添加！"));
     m_db.exec(QStringLiteral("INSERT INTO sp1 (namea, dj, kc, numsb) VALUES (?, ?, ?, ?)"),
               values(material));
+    transaction.commit();
     return Outcome::done();
 }
 
 Outcome Materials::update(qint64 rowId, const Material &material) {
+    if (!common::Session::mayEdit())
+        return Outcome::discard(common::texts::kEntryRightNeeded);
     const QString name = material.name.trimmed();
     if (name.isEmpty())
         return Outcome::refuse(common::texts::kNothingEntered);
+    const QString key = m_db.rowKey();
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
     const QString old =
-        m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE rowid=?"), {rowId})
+        m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE %1=?").arg(key), {rowId})
             .toString();
-    if (m_db.scalar(QStringLiteral("SELECT count(*) FROM sp1 WHERE trim(namea)=? AND rowid<>?"),
-                    {name, rowId})
+    if (m_db.scalar(
+                QStringLiteral("SELECT count(*) FROM sp1 WHERE trim(namea)=? AND %1<>?").arg(key),
+                {name, rowId})
             .toInt() > 0)
         return Outcome::discard(common::texts::kDuplicateOnEdit);
-
-    store::Transaction transaction(m_db);
     if (name != old)
         for (const char *table : {"czb", "czb1", "czb2"})
             m_db.exec(QStringLiteral("UPDATE %1 SET namea=? WHERE trim(namea)=?")
                           .arg(QLatin1String(table)),
                       {name, old});
-    m_db.exec(QStringLiteral("UPDATE sp1 SET namea=?, dj=?, kc=?, numsb=? WHERE rowid=?"),
+    m_db.exec(QStringLiteral("UPDATE sp1 SET namea=?, dj=?, kc=?, numsb=? WHERE %1=?").arg(key),
               values(material) << rowId);
     transaction.commit();
     return Outcome::done();
 }
 
 Outcome Materials::remove(qint64 rowId) {
+    if (!common::Session::mayEdit())
+        return Outcome::discard(common::texts::kEntryRightNeeded);
+    const QString key = m_db.rowKey();
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
     const QString name =
-        m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE rowid=?"), {rowId})
+        m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE %1=?").arg(key), {rowId})
             .toString();
     if (m_db.scalar(QStringLiteral("SELECT count(*) FROM czb WHERE trim(namea)=?"), {name})
             .toInt() > 0)
         return Outcome::discard(QStringLiteral("数据库中有数据，无法删除！"));
-    m_db.exec(QStringLiteral("DELETE FROM sp1 WHERE rowid=?"), {rowId});
+    m_db.exec(QStringLiteral("DELETE FROM sp1 WHERE %1=?").arg(key), {rowId});
+    transaction.commit();
     return Outcome::done();
 }
 

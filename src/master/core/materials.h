@@ -25,7 +25,8 @@ struct Material {
 
 // The rules of the material catalogue. The name is the key that movements, repair and
 // compensation lines refer to, so it stays unique, a rename reaches them, and a material
-// with movements is never deleted.
+// with movements is never deleted. Only a user with the entry right writes; each write checks
+// and writes in one transaction.
 class Materials {
   public:
     static constexpr int kMaximum = 15; // the summaries have fifteen material columns

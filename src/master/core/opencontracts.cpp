@@ -5,11 +5,9 @@
 
 namespace master {
 
-ContractFilter openContracts(const QString &search) {
-    if (search.trimmed().isEmpty())
-        return {QStringLiteral("jz = ?"), {kOpen}};
-    return {QStringLiteral("jz = ? AND (%1)").arg(Contracts::searchCondition()),
-            QVariantList{kOpen} + Contracts::searchValues(search)};
+store::Selection openContracts(const QString &search) {
+    return store::Selection::where(QStringLiteral("jz = ?"), {kOpen})
+        .narrowed(Contracts::search(search));
 }
 
 } // namespace master

@@ -17,7 +17,7 @@ std::optional<Method> methodFromCode(double code) {
 
 Method storedMethod(store::Database &db) {
     const QList<store::Row> rows =
-        db.rows(QStringLiteral("SELECT rowid, b1 FROM srf ORDER BY rowid LIMIT 1"));
+        db.select(db.rowKey() + QStringLiteral(", b1"), QStringLiteral("srf"), {}, 1);
     if (rows.isEmpty())
         return Method::LookBack;
     // A code that names no method would count the days of the first one without a word.

@@ -1,14 +1,14 @@
 #include "settle/core/catalogueprices.h"
 
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 namespace settle {
 
 std::optional<QString> missingPriceRefusal(store::Database &db) {
-    const int missing =
-        db.scalar(QStringLiteral("SELECT count(*) FROM sp1 WHERE dj IS NULL OR trim(dj) = ''"
-                                 " OR dj = 0"))
-            .toInt();
+    const int missing = db.scalar(QStringLiteral("SELECT count(*) FROM sp1 WHERE %1 OR dj = 0")
+                                      .arg(store::noNumberCondition(db, QStringLiteral("dj"))))
+                            .toInt();
     if (missing > 0)
         return kPriceMissing;
     return std::nullopt;

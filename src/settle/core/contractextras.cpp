@@ -21,9 +21,10 @@ void store(store::Database &db, const master::Contract &contract, const char *co
 }
 
 ContractExtras stored(store::Database &db, const master::Contract &contract) {
-    const QList<store::Row> rows = db.rows(QStringLiteral("SELECT a1, a2, bz, rowid FROM sp2") +
-                                               kContractRow + QStringLiteral(" LIMIT 1"),
-                                           key(contract));
+    const QList<store::Row> rows =
+        db.rows(QStringLiteral("SELECT a1, a2, bz, %1 FROM sp2").arg(db.rowKey()) + kContractRow +
+                    QStringLiteral(" LIMIT 1"),
+                key(contract));
     if (rows.isEmpty())
         return {};
     const store::Row &row = rows.first();
@@ -66,8 +67,8 @@ ContractExtras printedExtras(store::Database &db, const master::Contract &contra
     db.exec(QStringLiteral("UPDATE sp2 SET a1 = ?") + kContractRow +
                 QStringLiteral(" AND trim(coalesce(a1, '')) = ''"),
             QVariantList{kPrintedOtherCharge} + key(contract));
-    db.exec(QStringLiteral("UPDATE sp2 SET a2 = 0") + kContractRow +
-                QStringLiteral(" AND (a2 IS NULL OR trim(a2) = '')"),
+    db.exec(QStringLiteral("UPDATE sp2 SET a2 = 0") + kContractRow + QStringLiteral(" AND ") +
+                store::noNumberCondition(db, QStringLiteral("a2")),
             key(contract));
     const ContractExtras extras = stored(db, contract);
     transaction.commit();

@@ -5,32 +5,19 @@
 
 namespace settle {
 
-ContractSelection selectContracts(ContractScope scope, const QString &search) {
-    QStringList conditions;
-    ContractSelection selection;
-    if (scope == ContractScope::Open) {
-        conditions << QStringLiteral("jz = ?");
-        selection.binds << master::kOpen;
-    }
-    const QString text = search.trimmed();
-    if (!text.isEmpty()) {
-        conditions << u'(' + master::Contracts::searchCondition() + u')';
-        selection.binds << master::Contracts::searchValues(text);
-    }
-    selection.where = conditions.join(QStringLiteral(" AND "));
-    return selection;
+store::Selection selectContracts(ContractScope scope, const QString &search) {
+    const store::Selection inScope =
+        scope == ContractScope::Open
+            ? store::Selection::where(QStringLiteral("jz = ?"), {master::kOpen})
+            : store::Selection();
+    return inScope.narrowed(master::Contracts::search(search));
 }
 
 QList<master::Contract> listContracts(store::Database &db, ContractScope scope,
                                       const QString &search) {
-    const ContractSelection selection = selectContracts(scope, search);
-    QString sql = QStringLiteral("SELECT numa, khm, jz FROM sp2");
-    if (!selection.where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + selection.where;
-    sql += QStringLiteral(" ORDER BY rowid");
-
     QList<master::Contract> contracts;
-    for (const store::Row &row : db.rows(sql, selection.binds))
+    for (const store::Row &row : db.select(QStringLiteral("numa, khm, jz"), QStringLiteral("sp2"),
+                                           selectContracts(scope, search)))
         contracts.append({row[1].toString(), row[0].toString(), row[2].toString()});
     return contracts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master/core/contract.h"
+#include "store/selection.h"
 
 #include <QList>
 #include <QString>
@@ -17,14 +18,9 @@ enum class ContractScope {
     All,
 };
 
-// The contracts of a scope, as a condition on sp2 with its values; with a search text, only those
-// whose customer name or contract number contains it (trimmed; a quote, % or _ is just a
-// character). An empty condition selects every contract.
-struct ContractSelection {
-    QString where;
-    QVariantList binds;
-};
-ContractSelection selectContracts(ContractScope scope, const QString &search = {});
+// The contracts (rows of sp2) of a scope; with a search text, only those whose customer name or
+// contract number contains it (trimmed; a quote, % or _ is just a character).
+store::Selection selectContracts(ContractScope scope, const QString &search = {});
 
 // The contracts selectContracts() selects, in the order they were entered.
 QList<master::Contract> listContracts(store::Database &db, ContractScope scope,

@@ -1,6 +1,5 @@
 #include "settle/core/contracttotals.h"
 
-#include "settle/core/boundlist.h"
 #include "store/database.h"
 #include "store/storedvalues.h"
 
@@ -36,16 +35,18 @@ bool isBankPayment(const QString &type) {
 
 QHash<QString, ContractTotals> readContractTotals(store::Database &db,
                                                   const QHash<QString, QSet<QString>> &customers) {
-    const QVariant contracts = boundList(customers.keys());
+    const store::Selection contracts =
+        store::Selection::among(QStringLiteral("numa"), customers.keys());
     QHash<QString, ContractTotals> totals;
     for (const AmountSource &source : kSources) {
         // An amount that is no number would be summed as 0.
-        store::requireNumbers(db, source.table, source.amount,
-                              QStringLiteral("numa ") + kInBoundList, {contracts});
-        QSqlQuery query = db.exec(
-            QStringLiteral("SELECT numa, khm, %1, total(%2) FROM %3 WHERE numa %4 GROUP BY 1, 2, 3")
-                .arg(source.type, source.amount, source.table, kInBoundList),
-            {contracts});
+        store::requireNumbers(db, source.table, source.amount, contracts);
+        QVariantList binds;
+        QSqlQuery query =
+            db.exec(QStringLiteral("SELECT numa, khm, %1, coalesce(sum(%2), 0) FROM %3")
+                            .arg(source.type, source.amount, source.table) +
+                        db.where(contracts, binds) + QStringLiteral(" GROUP BY 1, 2, 3"),
+                    binds);
         while (query.next()) {
             const QString contract = query.value(0).toString();
             if (customers.value(contract).contains(query.value(1).toString()))

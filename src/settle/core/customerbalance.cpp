@@ -2,7 +2,6 @@
 
 #include "common/core/nameorder.h"
 
-#include "settle/core/boundlist.h"
 #include "settle/core/catalogue.h"
 #include "store/database.h"
 #include "store/storedvalues.h"
@@ -49,15 +48,16 @@ QHash<QPair<QString, QString>, Flow> flows(store::Database &db,
     QStringList numbers;
     for (const master::Contract &contract : contracts)
         numbers << contract.number;
+    const store::Selection listed = store::Selection::among(QStringLiteral("numa"), numbers);
     // A stored quantity that is no number would be summed as 0.
-    store::requireNumbers(db, QStringLiteral("czb"), QStringLiteral("a1"),
-                          QStringLiteral("numa ") + kInBoundList, {boundList(numbers)});
-    QSqlQuery query = db.exec(
-        QStringLiteral("SELECT numa, namea, total(CASE WHEN a1 > 0 THEN a1 END),"
-                       " total(CASE WHEN a1 < 0 THEN a1 END), count(CASE WHEN a1 > 0 THEN 1 END)"
-                       " FROM czb WHERE numa %1 GROUP BY numa, namea")
-            .arg(kInBoundList),
-        {boundList(numbers)});
+    store::requireNumbers(db, QStringLiteral("czb"), QStringLiteral("a1"), listed);
+    QVariantList binds;
+    QSqlQuery query =
+        db.exec(QStringLiteral("SELECT numa, namea, coalesce(sum(CASE WHEN a1 > 0 THEN a1 END), 0),"
+                               " coalesce(sum(CASE WHEN a1 < 0 THEN a1 END), 0),"
+                               " count(CASE WHEN a1 > 0 THEN 1 END) FROM czb") +
+                    db.where(listed, binds) + QStringLiteral(" GROUP BY numa, namea"),
+                binds);
     QHash<QPair<QString, QString>, Flow> result;
     while (query.next())
         result.insert(
@@ -86,16 +86,16 @@ TableLines runCustomerBalance(store::Database &db, const QList<master::Contract>
 }
 
 void sortCustomerBalance(store::Database &db, BalanceOrder order) {
-    writeSorted(db,
-                db.rows(QStringLiteral("SELECT %1, %2 FROM czbtem ORDER BY rowid")
-                            .arg(kBalanceColumns.join(QStringLiteral(", ")), kBuilt)),
-                order);
+    writeSorted(
+        db,
+        db.select(kBalanceColumns.join(QStringLiteral(", ")) + QStringLiteral(", ") + kBuilt,
+                  QStringLiteral("czbtem")),
+        order);
 }
 
 TableLines readCustomerBalance(store::Database &db) {
     TableLines balance{QStringLiteral("czbtem"), kBalanceColumns, {}};
-    balance.lines = db.rows(QStringLiteral("SELECT %1 FROM czbtem ORDER BY rowid")
-                                .arg(kBalanceColumns.join(QStringLiteral(", "))));
+    balance.lines = db.select(kBalanceColumns.join(QStringLiteral(", ")), QStringLiteral("czbtem"));
     return balance;
 }
 

@@ -9,7 +9,7 @@ namespace settle {
 
 MaterialDecimals::MaterialDecimals(store::Database &db) {
     const QList<store::Row> rows =
-        db.rows(QStringLiteral("SELECT namea, numsb, rowid FROM sp1 ORDER BY rowid"));
+        db.select(QStringLiteral("namea, numsb, ") + db.rowKey(), QStringLiteral("sp1"));
     // Of two names that differ only in letter case, the first in the catalogue decides.
     QSet<QString> seen;
     for (const store::Row &row : rows) {

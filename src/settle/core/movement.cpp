@@ -1,6 +1,5 @@
 #include "settle/core/movement.h"
 
-#include "settle/core/boundlist.h"
 #include "store/database.h"
 #include "store/storedvalues.h"
 
@@ -9,23 +8,26 @@
 namespace settle {
 namespace {
 
-// A movement with its row number, which orders the movements that the sort keys leave tied, and
-// the rank of its material's name among the names read, which orders them as the names do.
+// A movement with its row's key, which orders the movements that the sort keys leave tied as they
+// were entered, and the rank of its material's name among the names read, which orders them as
+// the names do.
 struct StoredMovement {
-    qint64 rowid;
+    qint64 key;
     Movement movement;
     int materialRank = 0;
 };
 
 // The columns a stored movement is made of, in the order storedMovementAt reads them.
-const QString kMovementColumns = QStringLiteral("rowid, khm, namea, datea, a1, a4, a6, a8");
+QString movementColumns(const store::Database &db) {
+    return db.rowKey() + QStringLiteral(", khm, namea, datea, a1, a4, a6, a8");
+}
 
-// The movements dated up to the cut-off date (bound). A date the store should not hold is read
-// too, whatever it says, so that the read refuses it rather than leave the movement out.
-QString upToCutOff() {
-    static const QString condition =
-        QStringLiteral("(datea <= ? OR %1)").arg(store::badDateCondition(QStringLiteral("datea")));
-    return condition;
+// The movements dated up to the cut-off date. A date the store should not hold is read too,
+// whatever it says, so that the read refuses it rather than leave the movement out.
+store::Selection upToCutOff(const store::Database &db, const QDate &cutOff) {
+    return store::Selection::where(QStringLiteral("datea <= ? OR %1")
+                                       .arg(store::badDateCondition(db, QStringLiteral("datea"))),
+                                   {store::dateValue(cutOff)});
 }
 
 // Names repeat row after row: a name read again shares the text made the first time.
@@ -50,7 +52,7 @@ struct NameCaches {
 };
 
 // The one place where a stored row becomes a Movement, whichever read it comes from; `first` is
-// the column of the rowid. A value the store should not hold (text in a number column, an
+// the column of the row's key. A value the store should not hold (text in a number column, an
 // impossible date, no quantity, stop days below 0) stops the read with a sentence that names it:
 // read as 0 or as another day, it would change the rent without a word.
 StoredMovement storedMovementAt(const store::Database &db, const store::StoredRow &row, int first,
@@ -60,10 +62,10 @@ StoredMovement storedMovementAt(const store::Database &db, const store::StoredRo
         {names.customer(row.utf8(first + 1)), names.material(row.utf8(first + 2))}};
     Movement &movement = stored.movement;
     const auto refuse = [&](const char *column, int at, store::ValueKind kind) {
-        store::refuseStoredValue(db,
-                                 {QStringLiteral("czb"), QLatin1String(column), stored.rowid,
-                                  contract, movement.material},
-                                 row.value(at), kind);
+        store::refuseStoredValue(
+            db,
+            {QStringLiteral("czb"), QLatin1String(column), stored.key, contract, movement.material},
+            row.value(at), kind);
     };
     if (!row.date(first + 3, &movement.date))
         refuse("datea", first + 3, store::ValueKind::Date);
@@ -104,7 +106,7 @@ bool comesBefore(const StoredMovement &a, const StoredMovement &b, MovementOrder
         return x.stopDays > y.stopDays;
     if (order == MovementOrder::Statement && x.quantity != y.quantity)
         return x.quantity > y.quantity;
-    return a.rowid < b.rowid;
+    return a.key < b.key;
 }
 
 QList<Movement> inOrder(QList<StoredMovement> stored, MovementOrder order) {
@@ -139,13 +141,13 @@ QList<Movement> inOrder(QList<StoredMovement> stored, MovementOrder order) {
 
 QList<Movement> readMovements(store::Database &db, const QString &contract, MovementOrder order,
                               const QDate &cutOff, const QString &material) {
-    QString sql = QStringLiteral("SELECT %1 FROM czb WHERE numa = ? AND %2")
-                      .arg(kMovementColumns, upToCutOff());
-    QVariantList binds{contract, store::dateValue(cutOff)};
-    if (!material.isEmpty()) {
-        sql += QStringLiteral(" AND namea = ?");
-        binds << material;
-    }
+    store::Selection rows = store::Selection::where(QStringLiteral("numa = ?"), {contract})
+                                .narrowed(upToCutOff(db, cutOff));
+    if (!material.isEmpty())
+        rows = rows.narrowed(store::Selection::where(QStringLiteral("namea = ?"), {material}));
+    QVariantList binds;
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM czb").arg(movementColumns(db)) + db.where(rows, binds);
     QList<StoredMovement> stored;
     NameCaches names;
     db.readRows(sql, binds, [&](const store::StoredRow &row) {
@@ -163,9 +165,12 @@ QHash<QString, QList<Movement>> readMovementsOfContracts(store::Database &db,
     QString currentContract;
     NameCache contractNames;
     NameCaches names;
-    db.readRows(QStringLiteral("SELECT numa, %1 FROM czb WHERE numa %2 AND %3")
-                    .arg(kMovementColumns, kInBoundList, upToCutOff()),
-                {boundList(contracts), store::dateValue(cutOff)}, [&](const store::StoredRow &row) {
+    QVariantList binds;
+    const QString where = db.where(
+        store::Selection::among(QStringLiteral("numa"), contracts).narrowed(upToCutOff(db, cutOff)),
+        binds);
+    db.readRows(QStringLiteral("SELECT numa, %1 FROM czb").arg(movementColumns(db)) + where, binds,
+                [&](const store::StoredRow &row) {
                     const QString &contract = contractNames(row.utf8(0));
                     if (!current || contract != currentContract) {
                         currentContract = contract;

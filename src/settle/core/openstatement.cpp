@@ -27,12 +27,14 @@ bool hasMovementsAfter(store::Database &db, const master::Contract &contract, co
 } // namespace
 
 Charges contractCharges(store::Database &db, const master::Contract &contract) {
-    const QString where = QStringLiteral("numa = ? AND khm = ?");
     const QVariantList key{contract.number, contract.customer};
+    const store::Selection ofContract =
+        store::Selection::where(QStringLiteral("numa = ? AND khm = ?"), key);
     for (const auto &[table, column] : {std::pair{"sp3", "a1"}, std::pair{"sp4", "a1"},
                                         std::pair{"czb1", "a4"}, std::pair{"czb2", "a4"}})
-        store::requireNumbers(db, QLatin1String(table), QLatin1String(column), where, key);
-    const QString sum = QStringLiteral("(SELECT total(%1) FROM %2 WHERE numa = ? AND khm = ?)");
+        store::requireNumbers(db, QLatin1String(table), QLatin1String(column), ofContract);
+    const QString sum =
+        QStringLiteral("(SELECT coalesce(sum(%1), 0) FROM %2 WHERE numa = ? AND khm = ?)");
     const QString sql = QStringLiteral("SELECT ") + sum.arg("a1", "sp3") + u',' +
                         sum.arg("a1", "sp4") + u',' + sum.arg("a4", "czb1") + u',' +
                         sum.arg("a4", "czb2");
@@ -76,8 +78,7 @@ std::variant<QString, CataloguePrices> cataloguePrices(store::Database &db,
                 used << movement.material;
     CataloguePrices prices;
     // The first catalogue row of a name prices it, as the refresh's sub-select does.
-    for (const store::Row &row :
-         db.rows(QStringLiteral("SELECT namea, dj FROM sp1 ORDER BY rowid"))) {
+    for (const store::Row &row : db.select(QStringLiteral("namea, dj"), QStringLiteral("sp1"))) {
         const QString name = row[0].toString();
         if (!used.contains(name) || prices.contains(name))
             continue;
@@ -93,13 +94,13 @@ std::variant<QString, CataloguePrices> cataloguePrices(store::Database &db,
 }
 
 void refreshPrices(store::Database &db, const master::Contract &contract) {
-    // One statement for the contract. "+khm" keeps the customer's index out of the plan: the
-    // contract's index finds the contract's rows, the customer's would find all of theirs.
-    // Only rows whose price differs are written: opening a statement again costs a read.
+    // One statement for the contract. Comparing "khm || ''" keeps the customer's index out of the
+    // plan: the contract's index finds the contract's rows, the customer's would find all of
+    // theirs. Only rows whose price differs are written: opening a statement again costs a read.
     db.exec(QStringLiteral(
                 "UPDATE czb SET a4 = (SELECT coalesce(dj, 0) FROM sp1 WHERE sp1.namea = czb.namea)"
-                " WHERE numa = ? AND +khm = ? AND namea IN (SELECT namea FROM sp1)"
-                " AND a4 IS NOT (SELECT coalesce(dj, 0) FROM sp1 WHERE sp1.namea = czb.namea)"),
+                " WHERE numa = ? AND khm || '' = ? AND namea IN (SELECT namea FROM sp1) AND a4"
+                " IS DISTINCT FROM (SELECT coalesce(dj, 0) FROM sp1 WHERE sp1.namea = czb.namea)"),
             {contract.number, contract.customer});
 }
 
@@ -108,6 +109,9 @@ std::variant<QString, OpenedStatement> openStatement(store::Database &db,
     // The chooser's order: the dates it shows before the contract it lists.
     if (choice.start.isValid() && !(choice.cutOff > choice.start))
         return common::texts::kDatesReversed;
+    // The checks, the prices and the run see the store as it is written: no write of another
+    // desk comes between them.
+    store::Transaction transaction(db, store::Transaction::Kind::CheckThenWrite);
     // A number shared by two contracts would mix their movements into one statement.
     store::requireRule(db, store::Rule::UniqueContracts);
     const std::optional<master::Contract> contract = master::findOpenContract(db, choice.contract);
@@ -132,7 +136,6 @@ std::variant<QString, OpenedStatement> openStatement(store::Database &db,
         return *refusal;
     const CataloguePrices &catalogue = std::get<CataloguePrices>(prices);
 
-    store::Transaction transaction(db);
     const Charges charges = contractCharges(db, *contract);
     bool repriced = false;
     const QString *material = nullptr; // the catalogue is looked up once per run of a material

@@ -9,7 +9,7 @@ namespace settle {
 
 PrintSettings readPrintSettings(store::Database &db) {
     const QList<store::Row> rows =
-        db.rows(QStringLiteral("SELECT b6, b5, b3, b8, rowid FROM srf ORDER BY rowid LIMIT 1"));
+        db.select(QStringLiteral("b6, b5, b3, b8, ") + db.rowKey(), QStringLiteral("srf"), {}, 1);
     PrintSettings settings;
     if (rows.isEmpty())
         return settings;

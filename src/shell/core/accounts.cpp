@@ -1,6 +1,5 @@
 #include "shell/core/accounts.h"
 
-#include "common/core/texts.h"
 #include "shell/core/passwordhash.h"
 
 #include "store/database.h"
@@ -10,7 +9,7 @@ namespace shell::accounts {
 
 QStringList userNames(store::Database &db) {
     QStringList names;
-    for (const store::Row &row : db.rows(QStringLiteral("SELECT namea FROM sbpass ORDER BY rowid")))
+    for (const store::Row &row : db.select(QStringLiteral("namea"), QStringLiteral("sbpass")))
         names << row.value(0).toString();
     return names;
 }
@@ -22,19 +21,18 @@ QString firstUseHint() {
 
 std::optional<Account> findAccount(store::Database &db, const std::optional<QString> &name,
                                    const QString &password) {
-    const QString read = QStringLiteral("SELECT rowid, namea, popedoma, passa FROM sbpass");
-    const QString order = QStringLiteral(" ORDER BY rowid");
-    const QList<store::Row> candidates =
-        name ? db.rows(read + QStringLiteral(" WHERE namea=?") + order, {*name})
-             : db.rows(read + order);
+    const QList<store::Row> candidates = db.select(
+        db.rowKey() + QStringLiteral(", namea, popedoma, passa"), QStringLiteral("sbpass"),
+        name ? store::Selection::where(QStringLiteral("namea=?"), {*name}) : store::Selection());
     for (const store::Row &row : candidates) {
         const QVariant stored = row[3];
         if (stored.isNull() || !passwords::matches(stored.toString(), password))
             continue;
         if (!passwords::isHash(stored.toString()))
             // Only while it still holds what was read: a password changed meanwhile stays.
-            db.exec(QStringLiteral("UPDATE sbpass SET passa=? WHERE rowid=? AND passa=?"),
-                    {passwords::hash(password), row[0], stored});
+            db.exec(
+                QStringLiteral("UPDATE sbpass SET passa=? WHERE %1=? AND passa=?").arg(db.rowKey()),
+                {passwords::hash(password), row[0], stored});
         return Account{row[1].toString(), row[2].toString()};
     }
     return std::nullopt;
@@ -58,37 +56,17 @@ void changePassword(store::Database &db, const QString &name, const QString &pas
             {passwords::hash(password), name});
 }
 
-QString protectedRowMessage() {
-    return QStringLiteral("系统管理员数据不能修改，但您可以修改密码！");
-}
-
-QString deleteRefusal(int row, int rowCount) {
-    if (rowCount == 0)
-        return common::texts::kNothingToDelete;
-    if (row == 0)
-        return QStringLiteral("这是管理员数据，系统无法删除！");
-    return {};
-}
-
 QString deleteQuestion(const QString &name) {
     return QStringLiteral("真的要删除[%1]这位数据吗？").arg(name);
-}
-
-bool isComplete(const QString &name, const QString &right, const QString &password) {
-    return !name.trimmed().isEmpty() && !right.trimmed().isEmpty() && !password.trimmed().isEmpty();
-}
-
-QString incompleteMessage() {
-    return QStringLiteral("数据输入不完整，无法保存！");
 }
 
 QString tidyUp(store::Database &db) {
     store::Transaction transaction(db);
     const QList<store::Row> first =
-        db.rows(QStringLiteral("SELECT rowid, popedoma FROM sbpass ORDER BY rowid LIMIT 1"));
+        db.select(db.rowKey() + QStringLiteral(", popedoma"), QStringLiteral("sbpass"), {}, 1);
     const bool forced = !first.isEmpty() && first[0][1].toString() != kAdministratorRight;
     if (forced)
-        db.exec(QStringLiteral("UPDATE sbpass SET popedoma=? WHERE rowid=?"),
+        db.exec(QStringLiteral("UPDATE sbpass SET popedoma=? WHERE %1=?").arg(db.rowKey()),
                 {kAdministratorRight, first[0][0]});
     db.exec(QStringLiteral(
         "DELETE FROM sbpass WHERE namea IS NULL OR namea='' OR popedoma IS NULL OR popedoma=''"));

@@ -43,12 +43,8 @@ QString newPasswordProblem(const QString &password, const QString &repeated);
 // Every account of that name gets the password (its hash).
 void changePassword(store::Database &db, const QString &name, const QString &password);
 
-// Messages of the account window's rules.
-QString protectedRowMessage();
-QString deleteRefusal(int row, int rowCount); // empty when the row may be deleted
+// The question before an account is deleted.
 QString deleteQuestion(const QString &name);
-bool isComplete(const QString &name, const QString &right, const QString &password);
-QString incompleteMessage();
 
 // On leaving the account window: the first account gets the administrator right back (the
 // returned text says so when it had to), and accounts without name or right are removed.

@@ -1,5 +1,6 @@
 #include "shell/core/mainmenu.h"
 
+#include "common/core/texts.h"
 #include "store/database.h"
 
 #include <QRegularExpression>
@@ -61,8 +62,7 @@ QString gateRefusal(store::Database &db, const QString &item, const QString &use
             return QStringLiteral("请进入合同号管理系统，将客户名称和相关资料输入后方可进入！");
     } else if (item == QLatin1String("N62")) {
         if (userName != QStringLiteral("管理员"))
-            return QStringLiteral("只有管理员才能进行数据备份与恢复！您不是管理员,无权使用本功能!\n"
-                                  "请以管理员的身份登陆方可使用!");
+            return common::texts::kBackupForAdministrator;
     }
     return {};
 }

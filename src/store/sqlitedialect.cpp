@@ -1,0 +1,236 @@
+#include "store/sqlitedialect.h"
+
+#include "store/database.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <sqlite3.h>
+
+namespace store {
+namespace {
+
+// The largest finite double as SQL: SQLite reads a larger literal, and an overflowed sum, as
+// infinity.
+const QString kLargestDouble = QStringLiteral("1.7976931348623157e308");
+
+const char *kindName(const QString &type, const QString &sql) {
+    if (type == QLatin1String("trigger"))
+        return "触发器";
+    if (type == QLatin1String("view"))
+        return "视图";
+    if (type == QLatin1String("index"))
+        return "索引";
+    if (sql.simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+        return "虚拟表";
+    return "数据表";
+}
+
+} // namespace
+
+QString sqliteFailureText(int code, const QString &sqliteText) {
+    QString what;
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+        what =
+            QStringLiteral("数据库文件是只读的，不能写入：请检查数据文件夹和数据库文件的写入权限");
+        break;
+    case SQLITE_FULL:
+        what = QStringLiteral("磁盘已满，数据库写不下：请腾出磁盘空间后再试");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        what = QStringLiteral("数据库正被另一个程序使用：请稍后再试");
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        what = QStringLiteral("数据库文件已损坏：请从备份恢复数据");
+        break;
+    case SQLITE_IOERR:
+        what = QStringLiteral("读写数据库文件时出错，磁盘可能已满或有故障：请检查磁盘后再试");
+        break;
+    case SQLITE_CANTOPEN:
+        what = QStringLiteral("无法打开数据库文件：请检查数据文件夹是否存在、能否写入");
+        break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        what = QStringLiteral("没有使用数据库文件的权限：请检查文件的权限");
+        break;
+    case SQLITE_NOMEM:
+        what = QStringLiteral("内存不足：请关闭其它程序后再试");
+        break;
+    default:
+        what = QStringLiteral("数据库执行语句出错");
+        break;
+    }
+    return sqliteText.isEmpty() ? what : QStringLiteral("%1（%2）").arg(what, sqliteText);
+}
+
+QString SqliteDialect::rowKey() const {
+    return QStringLiteral("rowid");
+}
+
+// LIKE ignores the letter case of Latin letters; \ escapes the wildcards.
+QString SqliteDialect::containing(const QStringList &columns, const QString &text,
+                                  QVariantList &binds) const {
+    QString literal = text;
+    literal.replace(u'\\', QLatin1String("\\\\"))
+        .replace(u'%', QLatin1String("\\%"))
+        .replace(u'_', QLatin1String("\\_"));
+    const QString pattern = u'%' + literal + u'%';
+    QStringList any;
+    for (const QString &column : columns) {
+        any << identifier(column) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        binds << pattern;
+    }
+    return u'(' + any.join(QStringLiteral(" OR ")) + u')';
+}
+
+// One bound JSON array that json_each unpacks: a list of placeholders would meet SQLite's limit on
+// bound values.
+QString SqliteDialect::among(const QString &column, const QVariantList &values,
+                             QVariantList &binds) const {
+    QJsonArray list;
+    for (const QVariant &value : values)
+        list.append(value.toString());
+    binds << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    return identifier(column) + QStringLiteral(" IN (SELECT value FROM json_each(?))");
+}
+
+// SQLite keeps any value in any column: a number column may hold text, a date column anything.
+QString SqliteDialect::notNumber(const QString &column) const {
+    return QStringLiteral("(typeof(%1) NOT IN ('integer', 'real', 'null') OR abs(%1) > %2)")
+        .arg(identifier(column), kLargestDouble);
+}
+
+QString SqliteDialect::numberAbove(const QString &column, double limit) const {
+    return QStringLiteral("(typeof(%1) IN ('integer', 'real') AND abs(%1) > %2 AND abs(%1) <= %3)")
+        .arg(identifier(column))
+        .arg(limit, 0, 'g', 17)
+        .arg(kLargestDouble);
+}
+
+// julianday reads more than yyyy-MM-dd and moves an impossible day on to a real one: the day it
+// reads must be written back as the very text stored.
+QString SqliteDialect::notDate(const QString &column, int firstYear, int lastYear) const {
+    return QStringLiteral("(typeof(%1) <> 'text' OR length(%1) <> 10"
+                          " OR date(julianday(%1)) IS NOT %1"
+                          " OR %1 < '%2-01-01' OR %1 > '%3-12-31')")
+        .arg(identifier(column))
+        .arg(firstYear)
+        .arg(lastYear);
+}
+
+QString SqliteDialect::noNumber(const QString &column) const {
+    return QStringLiteral("(%1 IS NULL OR trim(%1) = '')").arg(identifier(column));
+}
+
+QString SqliteDialect::columnType(ColumnType type) const {
+    switch (type) {
+    case ColumnType::Text:
+        return QStringLiteral("TEXT");
+    case ColumnType::Float:
+        return QStringLiteral("REAL");
+    case ColumnType::Date:
+        return QStringLiteral("TEXT"); // yyyy-MM-dd, so text order is date order
+    case ColumnType::SmallInt:
+        return QStringLiteral("INTEGER");
+    }
+    return {};
+}
+
+QString SqliteDialect::storedTable(const QString &table) const {
+    return QStringLiteral("main.") + identifier(table);
+}
+
+// The copy lives in the connection's temporary schema, which a bare name reaches first; kept in
+// memory (prepareConnection), its rows are neither journaled nor synced.
+void SqliteDialect::makeScratchCopy(Database &db, const QString &workTable) const {
+    Transaction transaction(db);
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + identifier(workTable));
+    db.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%1 WHERE 0")
+                .arg(identifier(workTable)));
+    transaction.commit();
+}
+
+void SqliteDialect::prepareConnection(Database &db) const {
+    db.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+}
+
+QString SqliteDialect::beginHoldingWrites() const {
+    return QStringLiteral("BEGIN IMMEDIATE");
+}
+
+QStringList SqliteDialect::tableNames(Database &db) const {
+    QStringList names;
+    for (const Row &row :
+         db.rows(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table'")))
+        names << row.value(0).toString();
+    return names;
+}
+
+bool SqliteDialect::hasIndex(Database &db, const QString &name) const {
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.sqlite_master WHERE type = "
+                               "'index' AND name = ?)"),
+                {name})
+        .toBool();
+}
+
+QStringList SqliteDialect::foreignObjects(Database &db) const {
+    QStringList foreign;
+    for (const Row &row : db.rows(QStringLiteral(
+             "SELECT type, name, tbl_name, sql FROM main.sqlite_master ORDER BY rowid"))) {
+        const QString type = row[0].toString();
+        const QString name = row[1].toString();
+        const QString sql = row[3].toString();
+        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue; // SQLite's own
+        const bool ownTable = schema::table(row[2].toString()) != nullptr;
+        if (type == QLatin1String("index") && ownTable)
+            continue;
+        if (type == QLatin1String("table") && ownTable &&
+            sql.simplified().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+            continue;
+        foreign << QString::fromUtf8(kindName(type, sql)) + u' ' + name;
+    }
+    return foreign;
+}
+
+QStringList SqliteDialect::damage(Database &db) const {
+    QStringList found;
+    for (const Row &row : db.rows(QStringLiteral("PRAGMA integrity_check")))
+        found << row.value(0).toString();
+    return found == QStringList{QStringLiteral("ok")} ? QStringList() : found;
+}
+
+// The program's connections are UTF-8: one given a store of another encoding fails.
+QString SqliteDialect::foreignEncoding(Database &db) const {
+    const QString encoding = db.scalar(QStringLiteral("PRAGMA encoding")).toString();
+    return encoding == QLatin1String("UTF-8") ? QString() : encoding;
+}
+
+void SqliteDialect::pack(Database &db) const {
+    db.exec(QStringLiteral("VACUUM"));
+}
+
+QString SqliteDialect::failureText(int code, const QString &detail) const {
+    return sqliteFailureText(code, detail);
+}
+
+bool SqliteDialect::waitingMayMend(int code) const {
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_NOMEM:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace store

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "store/dialect.h"
+
+namespace store {
+
+// SQLite's words: one file per data folder, any value in any column, the rowid as row key, a
+// temporary schema per connection that a bare table name reaches first.
+class SqliteDialect final : public Dialect {
+  public:
+    QString rowKey() const override;
+    QString containing(const QStringList &columns, const QString &text,
+                       QVariantList &binds) const override;
+    QString among(const QString &column, const QVariantList &values,
+                  QVariantList &binds) const override;
+
+    QString notNumber(const QString &column) const override;
+    QString numberAbove(const QString &column, double limit) const override;
+    QString notDate(const QString &column, int firstYear, int lastYear) const override;
+    QString noNumber(const QString &column) const override;
+
+    QString columnType(ColumnType type) const override;
+    QString storedTable(const QString &table) const override;
+    void makeScratchCopy(Database &db, const QString &workTable) const override;
+    void prepareConnection(Database &db) const override;
+    QString beginHoldingWrites() const override;
+
+    QStringList tableNames(Database &db) const override;
+    bool hasIndex(Database &db, const QString &name) const override;
+    QStringList foreignObjects(Database &db) const override;
+
+    QStringList damage(Database &db) const override;
+    QString foreignEncoding(Database &db) const override;
+    void pack(Database &db) const override;
+
+    QString failureText(int code, const QString &detail) const override;
+    bool waitingMayMend(int code) const override;
+};
+
+// What a failed call of SQLite's C interface means for the user, from SQLite's primary result
+// code, with SQLite's words after it.
+QString sqliteFailureText(int code, const QString &sqliteText);
+
+} // namespace store
