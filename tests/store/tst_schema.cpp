@@ -1,4 +1,5 @@
 #include "fixtures/files.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/throwawaypostgres.h"
 #include "store/database.h"
@@ -11,6 +12,8 @@
 class SchemaTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void columns_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("columns");
@@ -111,7 +114,7 @@ class SchemaTest : public QObject {
     void newStoreHasItsDefaults() {
         TempStore temp;
         auto &db = temp.db();
-        QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE type='table'").toInt(), 14);
+        QCOMPARE(db.dialect().tableNames(db).size(), 14);
         QCOMPARE(db.scalar("SELECT count(*) FROM dwm").toInt(), 1);
         QCOMPARE(db.scalar("SELECT count(*) FROM srf").toInt(), 1);
         QCOMPARE(db.rows("SELECT namea, popedoma FROM sbpass"),
@@ -143,11 +146,12 @@ class SchemaTest : public QObject {
     void workTablesAreScratchOfOneConnection() {
         TempStore temp;
         auto &db = temp.db();
-        const QByteArray before = readFile(db.filePath());
+        const QByteArray before = db.isServer() ? QByteArray() : readFile(db.filePath());
         db.exec("INSERT INTO czbtem (namea, a1) VALUES (?, ?)", {"钢管", 3});
-        QCOMPARE(readFile(db.filePath()), before);
+        if (!db.isServer())
+            QCOMPARE(readFile(db.filePath()), before);
 
-        store::Database other(temp.dir());
+        store::Database other(temp.dir(), store::Database::Mode::Open, temp.address());
         QCOMPARE(other.scalar("SELECT count(*) FROM czbtem").toInt(), 0);
         other.exec("INSERT INTO czbtem (namea, a1) VALUES (?, ?)", {"扣件", 5});
         QCOMPARE(db.rows("SELECT namea, a1 FROM czbtem"),
@@ -155,10 +159,10 @@ class SchemaTest : public QObject {
 
         db.addColumn("czbtem", "extra", store::ColumnType::Float);
         db.exec("INSERT INTO czbtem (namea, extra) VALUES (?, ?)", {"模板", 1.5});
-        QCOMPARE(db.scalar("SELECT total(extra) FROM czbtem").toDouble(), 1.5);
+        QCOMPARE(db.scalar("SELECT sum(extra) FROM czbtem").toDouble(), 1.5);
         db.rebuildAs("czbtem1", "czbtem");
         db.exec("INSERT INTO czbtem1 (extra) VALUES (?)", {2.5});
-        QCOMPARE(db.scalar("SELECT total(extra) FROM czbtem1").toDouble(), 2.5);
+        QCOMPARE(db.scalar("SELECT sum(extra) FROM czbtem1").toDouble(), 2.5);
     }
 
     void failedTransactionLeavesNothing() {

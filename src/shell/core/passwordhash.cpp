@@ -3,8 +3,8 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
-#include <optional>
 #include <QtEndian>
+#include <optional>
 
 namespace shell::passwords {
 
