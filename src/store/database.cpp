@@ -154,6 +154,7 @@ void Database::openFile(const QString &path, Mode mode) {
 }
 
 void Database::closeFile() {
+    m_failedInTransaction.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -288,8 +289,13 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &binds) {
             requireFinite(*this, value.toDouble());
         query.addBindValue(value);
     }
-    if (!query.exec())
+    if (!query.exec()) {
+        // A server refuses every command of a transaction a statement failed in, the release of
+        // the prepared statement included: it is released once the transaction is undone.
+        if (isServer() && inTransaction())
+            m_failedInTransaction << query;
         fail(query.lastError());
+    }
     return query;
 }
 
@@ -297,9 +303,18 @@ qint64 Database::insert(const QString &sql, const QVariantList &binds) {
     return m_dialect->insert(*this, sql, binds);
 }
 
+namespace {
+
+// A value as a store file gives it: a server's day as its text yyyy-MM-dd (see dateValue).
+QVariant asStored(const QVariant &value) {
+    return value.typeId() == QMetaType::QDate ? dateValue(value.toDate()) : value;
+}
+
+} // namespace
+
 QVariant Database::scalar(const QString &sql, const QVariantList &binds) {
     QSqlQuery query = exec(sql, binds);
-    return query.next() ? query.value(0) : QVariant();
+    return query.next() ? asStored(query.value(0)) : QVariant();
 }
 
 QList<Row> Database::rows(const QString &sql, const QVariantList &binds) {
@@ -310,7 +325,7 @@ QList<Row> Database::rows(const QString &sql, const QVariantList &binds) {
         Row row;
         row.reserve(count);
         for (int i = 0; i < count; ++i)
-            row << query.value(i);
+            row << asStored(query.value(i));
         result << row;
     }
     return result;
@@ -378,6 +393,7 @@ void Database::rollback() {
         exec(QStringLiteral("ROLLBACK TO s%1").arg(m_depth));
         exec(QStringLiteral("RELEASE s%1").arg(m_depth));
     }
+    m_failedInTransaction.clear();
 }
 
 void Database::emptyTable(const QString &table) {

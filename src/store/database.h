@@ -131,9 +131,10 @@ class Database {
     QSqlQuery exec(const QString &sql, const QVariantList &binds = {});
     // Runs an insert of one row and gives the new row's key.
     qint64 insert(const QString &sql, const QVariantList &binds);
-    // First column of the first row, or an invalid QVariant when there is no row.
+    // First column of the first row, or an invalid QVariant when there is no row. Values come as
+    // a store file keeps them, on either kind of store: days as text yyyy-MM-dd.
     QVariant scalar(const QString &sql, const QVariantList &binds = {});
-    // Every row, each as its column values in select order.
+    // Every row, each as its column values in select order, as scalar gives them.
     QList<Row> rows(const QString &sql, const QVariantList &binds = {});
     // Runs one statement once per value list, prepared once (for bulk inserts).
     void execBatch(const QString &sql, const QList<QVariantList> &bindsPerRow);
@@ -200,6 +201,7 @@ class Database {
     QString m_connectionName;
     QSqlDatabase m_db;
     int m_depth = 0;
+    QList<QSqlQuery> m_failedInTransaction; // kept until the transaction is undone (see exec)
     bool m_undidUnfinishedWrite = false;
     std::unique_ptr<QTemporaryDir> m_inspected; // the copy Inspect reads, when it needs one
 };

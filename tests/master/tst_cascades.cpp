@@ -4,6 +4,7 @@
 
 #include "common/core/session.h"
 #include "common/core/texts.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "master/core/contracts.h"
 #include "master/core/materials.h"
@@ -19,7 +20,7 @@ namespace {
 QList<store::Row> snapshot(store::Database &db) {
     QList<store::Row> rows;
     for (const char *table : {"sp1", "sp2", "czb", "czb1", "czb2", "sp3", "sp4"})
-        rows += db.rows(QStringLiteral("SELECT '%1', * FROM %1 ORDER BY rowid").arg(table));
+        rows += storedRows(db, table);
     return rows;
 }
 
@@ -39,18 +40,13 @@ void fill(store::Database &db) {
                     .arg(table));
 }
 
-// Makes every write of `operation` to `table` fail, as a full disk or a damaged file would.
-void refuse(store::Database &db, const QString &table, const QString &operation) {
-    db.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %2 ON %1 BEGIN "
-                           "SELECT RAISE(ABORT, 'disk I/O error'); END")
-                .arg(table, operation));
-}
-
 } // namespace
 
 class CascadesTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     // The rules write for a user with the entry right only.
     void init() { common::Session::logIn("张三", "录入"); }
 
@@ -81,7 +77,7 @@ class CascadesTest : public QObject {
         TempStore temp;
         store::Database &db = temp.db();
         fill(db);
-        refuse(db, failingTable, operation);
+        refuseWrites(db, failingTable, operation);
         const QList<store::Row> before = snapshot(db);
         const qint64 rowId = 1;
 

@@ -2,6 +2,7 @@
 // contract's extras, the print settings, the decimals per material and the printed figures.
 
 #include "fixtures/monthendfixture.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "master/core/materials.h"
 #include "settle/core/catalogueprices.h"
@@ -29,6 +30,8 @@ QVariant stored(store::Database &db, const char *sql) {
 class StatementRulesTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void proposedDates_data() {
         QTest::addColumn<int>("period");
         QTest::addColumn<QDate>("start");

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "fixtures/controls.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "shell/accountwindow.h"
@@ -34,7 +35,7 @@ using Accounts = QList<QStringList>; // name, right, password of every account i
 Accounts accountsOf(store::Database &db, const QStringList &typed = {}) {
     Accounts accounts;
     for (const store::Row &row :
-         db.rows("SELECT namea, popedoma, passa FROM sbpass ORDER BY rowid")) {
+         db.rows("SELECT namea, popedoma, passa FROM sbpass ORDER BY " + db.rowKey())) {
         QString password = row[2].toString();
         if (shell::passwords::isHash(password)) {
             const QString stored = password;
@@ -90,6 +91,8 @@ void addStaff(TempStore &temp) {
 class AccountsTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void init() { common::Session::logIn("管理员", "管理"); }
 
     void newPasswordProblem_data() {
@@ -219,10 +222,14 @@ class AccountsTest : public QObject {
                                                               {"张三", "录入", "#a\"b'c"},
                                                               {"李四", "查询", "8"},
                                                               {"张三", "查询", "#a\"b'c"}}));
-        // Whoever reads the store's file does not find the password in it.
-        QFile file(temp.db().filePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(!file.readAll().contains("a\"b'c"));
+        // Whoever reads the account table, or the store's file, does not find the password.
+        for (const store::Row &row : temp.db().rows("SELECT passa FROM sbpass"))
+            QVERIFY(!row[0].toString().contains("a\"b'c"));
+        if (!temp.db().isServer()) {
+            QFile file(temp.db().filePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(!file.readAll().contains("a\"b'c"));
+        }
     }
 
     void firstAccountKeepsNameAndRight() {
@@ -377,7 +384,8 @@ class AccountsTest : public QObject {
         TempStore temp;
         addStaff(temp);
         auto &db = temp.db();
-        const QList<store::Row> keys = db.rows("SELECT rowid FROM sbpass ORDER BY rowid");
+        const QList<store::Row> keys =
+            db.rows("SELECT " + db.rowKey() + " FROM sbpass ORDER BY " + db.rowKey());
         const qint64 first = keys[0][0].toLongLong(), clerk = keys[1][0].toLongLong();
         const Accounts before = accountsOf(db);
 

@@ -1,6 +1,7 @@
 #include "common/core/session.h"
 #include "common/core/settings.h"
 #include "common/messages.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "shell/core/housekeeping.h"
@@ -44,6 +45,8 @@ class LoginTest : public QObject {
     };
 
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void init() { common::Session::logOut(); }
 
     void oneAccountAsksOnlyThePassword() {
@@ -198,8 +201,9 @@ class LoginTest : public QObject {
     // A store the upgrade cannot handle shows the store's error and skips the rest.
     void failingHousekeepingShowsTheError() {
         TempStore temp;
-        temp.db().exec("DROP TABLE temp.czbhz"); // the connection's copy and the stored table
-        temp.db().exec("DROP TABLE main.czbhz");
+        // The connection's copy and the stored table.
+        temp.db().exec(temp.db().isServer() ? "DROP TABLE pg_temp.czbhz" : "DROP TABLE temp.czbhz");
+        temp.db().exec("DROP TABLE " + temp.db().dialect().storedTable("czbhz"));
         temp.db().exec("INSERT INTO czbtem (khm) VALUES ('上次')");
         ScriptedMessagesGuard messages;
         Window w(temp.db());
@@ -221,7 +225,7 @@ class LoginTest : public QObject {
         shell::cleanUpAtStart(db);
         shell::cleanUpSetup(db);
         QCOMPARE(dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                 QStringList({"rental.db"}));
+                 db.isServer() ? QStringList() : QStringList({"rental.db"}));
         QCOMPARE(db.columns("czbtem1"), db.columns("czbtem"));
         QCOMPARE(common::option(db, "a2").toString(), QStringLiteral("delsetupfile"));
 
