@@ -305,8 +305,11 @@ qint64 Database::insert(const QString &sql, const QVariantList &binds) {
 
 namespace {
 
-// A value as a store file gives it: a server's day as its text yyyy-MM-dd (see dateValue).
+// A value as a store file gives it: a server's day as its text yyyy-MM-dd (see dateValue), its
+// null of any type as the null of no type.
 QVariant asStored(const QVariant &value) {
+    if (value.isNull())
+        return {};
     return value.typeId() == QMetaType::QDate ? dateValue(value.toDate()) : value;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +113,66 @@ class TestServerStore : public QObject {
         const ProgramRun over = inFolder(back.path(), {"copy-store", "--from", url});
         QCOMPARE(over.status, 1);
         QVERIFY(over.err.contains("已经有数据库文件 rental.db，复制不会覆盖它"));
+    }
+
+    // A server store's backup is the same archive as a store file's, its store a snapshot file
+    // of the server's tables; it restores into the server (and a damaged archive changes
+    // nothing there) as into a folder of its own.
+    void backupAndRestore() {
+        const QString url = m_server.createDatabase("backedup");
+        QTemporaryDir desk, out;
+        QString problem;
+        const auto address = *store::Address::parse(url, &problem);
+        QStringList before;
+        {
+            store::Database server(desk.path(), store::Database::Mode::Open, address);
+            summaryfixture::fill(server);
+            before = contentOf(server);
+        }
+        const QString archive = out.filePath("nightly.zip");
+        const ProgramRun backup = inFolder(desk.path(), {"--store", url, "backup", archive});
+        QCOMPARE(backup.err, QString());
+        QCOMPARE(backup.status, 0);
+
+        QTemporaryDir unpacked;
+        QProcess unzip;
+        unzip.start("unzip", {"-P", "qmzipguard", archive, "rental.db", "-d", unpacked.path()});
+        QVERIFY(unzip.waitForFinished(60000) && unzip.exitCode() == 0);
+        QFile snapshot(unpacked.filePath("rental.db"));
+        QVERIFY(snapshot.open(QIODevice::ReadOnly));
+        QCOMPARE(snapshot.read(16), QByteArray("SQLite format 3\0", 16));
+        snapshot.close();
+        {
+            store::Database file(unpacked.path());
+            QCOMPARE(contentOf(file), before);
+        }
+
+        {
+            store::Database server(desk.path(), store::Database::Mode::Open, address);
+            server.exec("DELETE FROM czb");
+            server.exec("UPDATE sp2 SET khm = '改过'");
+        }
+        QFile damaged(out.filePath("damaged.zip"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        QFile whole(archive);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        damaged.write(whole.read(whole.size() / 2));
+        damaged.close();
+        const QStringList changed = [&] {
+            store::Database server(desk.path(), store::Database::Mode::Open, address);
+            return contentOf(server);
+        }();
+        QCOMPARE(inFolder(desk.path(), {"--store", url, "restore", damaged.fileName()}).status, 1);
+        {
+            store::Database server(desk.path(), store::Database::Mode::Open, address);
+            QCOMPARE(contentOf(server), changed);
+        }
+        const ProgramRun restored = inFolder(desk.path(), {"--store", url, "restore", archive});
+        QCOMPARE(restored.err, QString());
+        QCOMPARE(restored.status, 0);
+        store::Database server(desk.path(), store::Database::Mode::Open, address);
+        QCOMPARE(contentOf(server), before);
+        QVERIFY(!QFile::exists(desk.filePath("rental.db")));
     }
 
     void refusals_data() {
