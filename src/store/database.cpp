@@ -371,6 +371,8 @@ void Database::begin(TransactionKind kind) {
             fail(m_db.lastError());
     } else {
         exec(QStringLiteral("SAVEPOINT s%1").arg(m_depth));
+        if (kind == TransactionKind::CheckThenWrite)
+            m_dialect->holdWritesFromNow(*this);
     }
     ++m_depth;
 }

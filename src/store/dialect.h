@@ -79,6 +79,9 @@ class Dialect {
     virtual void prepareConnection(Database &db) const = 0;
     // Begins a transaction of a kind other than Plain.
     virtual void begin(Database &db, TransactionKind kind) const = 0;
+    // A check-then-write step inside a transaction that began without the right to write takes
+    // it now, where the database can.
+    virtual void holdWritesFromNow(Database &db) const = 0;
     // Runs an insert of one row and gives the new row's key.
     virtual qint64 insert(Database &db, const QString &sql, const QVariantList &binds) const = 0;
 

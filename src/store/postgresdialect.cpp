@@ -161,7 +161,12 @@ void PostgresDialect::begin(Database &db, TransactionKind kind) const {
     }
     db.exec(QStringLiteral("BEGIN"));
     if (kind == TransactionKind::CheckThenWrite)
-        db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kCheckThenWriteLock});
+        holdWritesFromNow(db);
+}
+
+// The lock is held to the end of the whole transaction.
+void PostgresDialect::holdWritesFromNow(Database &db) const {
+    db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kCheckThenWriteLock});
 }
 
 qint64 PostgresDialect::insert(Database &db, const QString &sql, const QVariantList &binds) const {

@@ -192,6 +192,10 @@ void SqliteDialect::begin(Database &db, TransactionKind kind) const {
                                                     : QStringLiteral("BEGIN"));
 }
 
+// SQLite takes its write lock at the transaction's first write; a transaction cannot ask for it
+// before.
+void SqliteDialect::holdWritesFromNow(Database &) const {}
+
 qint64 SqliteDialect::insert(Database &db, const QString &sql, const QVariantList &binds) const {
     return db.exec(sql, binds).lastInsertId().toLongLong();
 }

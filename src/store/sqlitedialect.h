@@ -27,6 +27,7 @@ class SqliteDialect final : public Dialect {
     void makeScratchCopy(Database &db, const QString &workTable) const override;
     void prepareConnection(Database &db) const override;
     void begin(Database &db, TransactionKind kind) const override;
+    void holdWritesFromNow(Database &db) const override;
     qint64 insert(Database &db, const QString &sql, const QVariantList &binds) const override;
 
     QStringList tableNames(Database &db) const override;

@@ -145,7 +145,7 @@ class ChargeLinesTest : public QObject {
             db.scalar("SELECT " + db.rowKey() + " FROM " + kind.table).toLongLong();
         QCOMPARE(db.rows("SELECT khm, numa, namea, a1, a2, a3, a4 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "钢管", "O'Neil\"", 3.0, 12.5, 37.5}}));
-        lines.update(rowId, {"扣件", "丢失", 4, 12.5});
+        lines.update(store::readRow(db, kind.table, rowId), {"扣件", "丢失", 4, 12.5});
         QCOMPARE(db.rows("SELECT khm, numa, namea, a1, a2, a3, a4 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "扣件", "丢失", 4.0, 12.5, 50.0}}));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + other).toInt(), 0);
@@ -153,12 +153,13 @@ class ChargeLinesTest : public QObject {
         common::Session::logIn("李四", "查询");
         for (const common::Outcome &refused :
              {lines.add(kContract, {"钢管", "损坏", 1, 1}),
-              lines.update(rowId, {"钢管", "损坏", 1, 1}), lines.remove(rowId)})
+              lines.update(store::readRow(db, kind.table, rowId), {"钢管", "损坏", 1, 1}),
+              lines.remove(store::readRow(db, kind.table, rowId))})
             QCOMPARE(refused.message, common::texts::kEntryRightNeeded);
         QCOMPARE(db.rows("SELECT khm, numa, namea, a1, a2, a3, a4 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "扣件", "丢失", 4.0, 12.5, 50.0}}));
         common::Session::logIn("张三", "录入");
-        lines.remove(rowId);
+        lines.remove(store::readRow(db, kind.table, rowId));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + kind.table).toInt(), 0);
     }
 

@@ -132,9 +132,10 @@ class MovementRulesTest : public QObject {
         common::Session::logIn("李四", "查询");
         entry::MovementBook book(db, kContract);
         const MovementInput input{QDate(2024, 3, 15), 10, 0, 0};
-        const QString refusal = write == "add"    ? book.add("钢管", input).message
-                                : write == "edit" ? book.update(1, input).message
-                                                  : book.remove(1).message;
+        const QString refusal = write == "add" ? book.add("钢管", input).message
+                                : write == "edit"
+                                    ? book.update(store::readRow(db, "czb", 1), input).message
+                                    : book.remove(store::readRow(db, "czb", 1)).message;
         QCOMPARE(refusal, QStringLiteral("只能查看数据：录入、修改和删除需要具有“录入”权限的用户"
                                          "（管理员可在 系统维护 → 密码修改 中添加）。"));
         QCOMPARE(tableRows(db, "czb"), before);
@@ -194,7 +195,8 @@ class MovementRulesTest : public QObject {
             temp.db().scalar("SELECT max(" + temp.db().rowKey() + ") FROM czb").toLongLong();
         const store::Row before = storedRow(temp.db(), rowId);
         entry::MovementBook book(temp.db(), kContract);
-        const entry::MovementSave saved = book.update(rowId, {date, quantity, 6, stopDays});
+        const entry::MovementSave saved =
+            book.update(store::readRow(temp.db(), "czb", rowId), {date, quantity, 6, stopDays});
         QCOMPARE(saved.message, message);
         const QList<store::Row> after =
             temp.db().rows("SELECT khm, numa, namea, a4, datea, a1, a2, a6, a8 FROM czb WHERE " +
@@ -214,7 +216,8 @@ class MovementRulesTest : public QObject {
         fill(temp.db());
         entry::MovementBook book(temp.db(), kContract);
         const qint64 first = book.add("扣件", {QDate(2024, 3, 15), 5, 0, 0}).rowId;
-        QVERIFY(book.update(first, {QDate(2024, 3, 15), 5, 0, 3}).ok());
+        QVERIFY(book.update(store::readRow(temp.db(), "czb", first), {QDate(2024, 3, 15), 5, 0, 3})
+                    .ok());
     }
 
     void rowPricedZeroCannotBeEdited() {
@@ -226,7 +229,9 @@ class MovementRulesTest : public QObject {
             temp.db()
                 .scalar("SELECT " + temp.db().rowKey() + " FROM czb WHERE datea='2024-03-05'")
                 .toLongLong();
-        QCOMPARE(book.update(rowId, {QDate(2024, 3, 5), 90, 0, 0}).message, kNoPrice);
+        QCOMPARE(book.update(store::readRow(temp.db(), "czb", rowId), {QDate(2024, 3, 5), 90, 0, 0})
+                     .message,
+                 kNoPrice);
     }
 
     // Quotes in names are plain characters.
@@ -249,8 +254,9 @@ class MovementRulesTest : public QObject {
         TempStore temp;
         fill(temp.db());
         entry::MovementBook book(temp.db(), kContract);
-        book.remove(
-            temp.db().scalar("SELECT " + temp.db().rowKey() + " FROM czb WHERE a8=2").toLongLong());
+        const qint64 stopDays =
+            temp.db().scalar("SELECT " + temp.db().rowKey() + " FROM czb WHERE a8=2").toLongLong();
+        book.remove(store::readRow(temp.db(), "czb", stopDays));
         QCOMPARE(temp.db().rows("SELECT datea FROM czb"), (QList<store::Row>{{"2024-03-05"}}));
     }
 

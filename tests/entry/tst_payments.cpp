@@ -116,7 +116,7 @@ class PaymentsTest : public QObject {
         payments.add(kContract, {QDate(2024, 3, 5), "现金", 500});
         const qint64 rowId =
             db.scalar("SELECT " + db.rowKey() + " FROM " + kind.table).toLongLong();
-        payments.update(rowId, {QDate(2024, 3, 6), "银行", -150.5});
+        payments.update(store::readRow(db, kind.table, rowId), {QDate(2024, 3, 6), "银行", -150.5});
         QCOMPARE(db.rows("SELECT khm, numa, datea, lx, a1 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "2024-03-06", "银行", -150.5}}));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + other).toInt(), 0);
@@ -124,12 +124,14 @@ class PaymentsTest : public QObject {
         common::Session::logIn("李四", "查询");
         for (const common::Outcome &refused :
              {payments.add(kContract, {QDate(2024, 3, 7), "现金", 1}),
-              payments.update(rowId, {QDate(2024, 3, 7), "现金", 1}), payments.remove(rowId)})
+              payments.update(store::readRow(db, kind.table, rowId),
+                              {QDate(2024, 3, 7), "现金", 1}),
+              payments.remove(store::readRow(db, kind.table, rowId))})
             QCOMPARE(refused.message, common::texts::kEntryRightNeeded);
         QCOMPARE(db.rows("SELECT khm, numa, datea, lx, a1 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "2024-03-06", "银行", -150.5}}));
         common::Session::logIn("张三", "录入");
-        payments.remove(rowId);
+        payments.remove(store::readRow(db, kind.table, rowId));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + kind.table).toInt(), 0);
     }
 

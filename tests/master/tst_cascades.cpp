@@ -89,11 +89,12 @@ class CascadesTest : public QObject {
                 master::Contract renamed = old;
                 renamed.customer = "华建集团";
                 renamed.number = "C9";
-                master::Contracts(db).update(rowId, old, renamed);
+                master::Contracts(db).update(store::readRow(db, "sp2", rowId), old, renamed);
             } else if (cascade == "material") {
-                master::Materials(db).update(rowId, {"钢管A", 0.5, 0, 2});
+                master::Materials(db).update(store::readRow(db, "sp1", rowId),
+                                             {"钢管A", 0.5, 0, 2});
             } else {
-                master::Contracts(db).remove(rowId, "C1", true);
+                master::Contracts(db).remove(store::readRow(db, "sp2", rowId), "C1", true);
             }
         } catch (const store::Error &) {
             failed = true;
@@ -134,12 +135,14 @@ class CascadesTest : public QObject {
              }},
             {"material edit",
              [&] {
-                 return materials.update(1, {"钢管A", 0.5, 0, 2});
+                 return materials.update(store::readRow(db, "sp1", 1), {"钢管A", 0.5, 0, 2});
              }},
-            {"material deletion", [&] { return materials.remove(1); }},
+            {"material deletion", [&] { return materials.remove(store::readRow(db, "sp1", 1)); }},
             {"contract add", [&] { return contracts.add(edited); }},
-            {"contract edit", [&] { return contracts.update(1, stored, edited); }},
-            {"contract deletion", [&] { return contracts.remove(1, "C1", true); }},
+            {"contract edit",
+             [&] { return contracts.update(store::readRow(db, "sp2", 1), stored, edited); }},
+            {"contract deletion",
+             [&] { return contracts.remove(store::readRow(db, "sp2", 1), "C1", true); }},
         };
         QCOMPARE(writes.at(write)().message, common::texts::kEntryRightNeeded);
         QCOMPARE(snapshot(db), before);
@@ -165,7 +168,8 @@ class CascadesTest : public QObject {
         if (reopened)
             db.exec("UPDATE sp2 SET jz = ?", {master::kOpen});
         const QList<store::Row> before = snapshot(db);
-        const common::Outcome outcome = master::Contracts(db).remove(1, "C1", reopened);
+        const common::Outcome outcome =
+            master::Contracts(db).remove(store::readRow(db, "sp2", 1), "C1", reopened);
         QCOMPARE(outcome.message, refusal);
         QCOMPARE(snapshot(db), before);
     }

@@ -47,22 +47,34 @@ common::Outcome ChargeLines::add(const master::Contract &contract, const ChargeL
     return common::Outcome::done();
 }
 
-common::Outcome ChargeLines::update(qint64 rowId, const ChargeLine &line) {
+common::Outcome ChargeLines::update(const store::RowAsRead &row, const ChargeLine &line) {
     if (!common::Session::mayEdit())
         return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, m_kind.table, row, QStringLiteral("保存"));
+        !changed.isEmpty())
+        return common::Outcome::discard(changed);
     m_db.exec(QStringLiteral("UPDATE %1 SET namea = ?, a1 = ?, a2 = ?, a3 = ?, a4 = ?"
                              " WHERE %2 = ?")
                   .arg(store::identifier(m_kind.table), m_db.rowKey()),
-              {line.material, line.reason, line.quantity, line.price, line.amount(), rowId});
+              {line.material, line.reason, line.quantity, line.price, line.amount(), row.key});
+    transaction.commit();
     return common::Outcome::done();
 }
 
-common::Outcome ChargeLines::remove(qint64 rowId) {
+common::Outcome ChargeLines::remove(const store::RowAsRead &row) {
     if (!common::Session::mayEdit())
         return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, m_kind.table, row, QStringLiteral("删除"));
+        !changed.isEmpty())
+        return common::Outcome::discard(changed);
     m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                   .arg(store::identifier(m_kind.table), m_db.rowKey()),
-              {rowId});
+              {row.key});
+    transaction.commit();
     return common::Outcome::done();
 }
 

@@ -80,15 +80,22 @@ MovementSave MovementBook::add(const QString &material, const MovementInput &inp
     return result;
 }
 
-MovementSave MovementBook::update(qint64 rowId, const MovementInput &input) {
+MovementSave MovementBook::update(const store::RowAsRead &read, const MovementInput &input) {
     if (!common::Session::mayEdit())
         return refuse(common::texts::kEntryRightNeeded, MovementBox::None);
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
-    const QList<store::Row> rows = m_db.rows(
-        QStringLiteral("SELECT namea, a4, a8 FROM czb WHERE %1=?").arg(m_db.rowKey()), {rowId});
-    if (rows.isEmpty())
-        throw store::Error(QStringLiteral("这条记录已不在数据库中"));
-    const store::Row &row = rows.first();
+    if (const QString changed =
+            store::changedSince(m_db, QStringLiteral("czb"), read, QStringLiteral("保存"));
+        !changed.isEmpty()) {
+        MovementSave refused = refuse(changed, MovementBox::None);
+        refused.stayInMode = false;
+        return refused;
+    }
+    const qint64 rowId = read.key;
+    const store::Row row =
+        m_db.rows(QStringLiteral("SELECT namea, a4, a8 FROM czb WHERE %1=?").arg(m_db.rowKey()),
+                  {rowId})
+            .first();
     const bool hadStopDays = store::toNumber(row.at(2)) != 0;
     MovementSave result =
         check(row.at(0).toString(), store::toNumber(row.at(1)), input, false, !hadStopDays);
@@ -103,10 +110,16 @@ MovementSave MovementBook::update(qint64 rowId, const MovementInput &input) {
     return result;
 }
 
-common::Outcome MovementBook::remove(qint64 rowId) {
+common::Outcome MovementBook::remove(const store::RowAsRead &row) {
     if (!common::Session::mayEdit())
         return common::Outcome::discard(common::texts::kEntryRightNeeded);
-    m_db.exec(QStringLiteral("DELETE FROM czb WHERE %1=?").arg(m_db.rowKey()), {rowId});
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, QStringLiteral("czb"), row, QStringLiteral("删除"));
+        !changed.isEmpty())
+        return common::Outcome::discard(changed);
+    m_db.exec(QStringLiteral("DELETE FROM czb WHERE %1=?").arg(m_db.rowKey()), {row.key});
+    transaction.commit();
     return common::Outcome::done();
 }
 

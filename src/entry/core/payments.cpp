@@ -44,21 +44,33 @@ common::Outcome Payments::add(const master::Contract &contract, const Payment &p
     return common::Outcome::done();
 }
 
-common::Outcome Payments::update(qint64 rowId, const Payment &payment) {
+common::Outcome Payments::update(const store::RowAsRead &row, const Payment &payment) {
     if (!common::Session::mayEdit())
         return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, m_kind.table, row, QStringLiteral("保存"));
+        !changed.isEmpty())
+        return common::Outcome::discard(changed);
     m_db.exec(QStringLiteral("UPDATE %1 SET datea = ?, lx = ?, a1 = ? WHERE %2 = ?")
                   .arg(store::identifier(m_kind.table), m_db.rowKey()),
-              {store::dateValue(payment.date), payment.type, payment.amount, rowId});
+              {store::dateValue(payment.date), payment.type, payment.amount, row.key});
+    transaction.commit();
     return common::Outcome::done();
 }
 
-common::Outcome Payments::remove(qint64 rowId) {
+common::Outcome Payments::remove(const store::RowAsRead &row) {
     if (!common::Session::mayEdit())
         return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, m_kind.table, row, QStringLiteral("删除"));
+        !changed.isEmpty())
+        return common::Outcome::discard(changed);
     m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                   .arg(store::identifier(m_kind.table), m_db.rowKey()),
-              {rowId});
+              {row.key});
+    transaction.commit();
     return common::Outcome::done();
 }
 

@@ -44,7 +44,7 @@ Outcome Materials::add(const Material &material) {
     return Outcome::done();
 }
 
-Outcome Materials::update(qint64 rowId, const Material &material) {
+Outcome Materials::update(const store::RowAsRead &row, const Material &material) {
     if (!common::Session::mayEdit())
         return Outcome::discard(common::texts::kEntryRightNeeded);
     const QString name = material.name.trimmed();
@@ -52,6 +52,11 @@ Outcome Materials::update(qint64 rowId, const Material &material) {
         return Outcome::refuse(common::texts::kNothingEntered);
     const QString key = m_db.rowKey();
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, QStringLiteral("sp1"), row, QStringLiteral("保存"));
+        !changed.isEmpty())
+        return Outcome::discard(changed);
+    const qint64 rowId = row.key;
     const QString old =
         m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE %1=?").arg(key), {rowId})
             .toString();
@@ -71,11 +76,16 @@ Outcome Materials::update(qint64 rowId, const Material &material) {
     return Outcome::done();
 }
 
-Outcome Materials::remove(qint64 rowId) {
+Outcome Materials::remove(const store::RowAsRead &row) {
     if (!common::Session::mayEdit())
         return Outcome::discard(common::texts::kEntryRightNeeded);
     const QString key = m_db.rowKey();
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, QStringLiteral("sp1"), row, QStringLiteral("删除"));
+        !changed.isEmpty())
+        return Outcome::discard(changed);
+    const qint64 rowId = row.key;
     const QString name =
         m_db.scalar(QStringLiteral("SELECT trim(namea) FROM sp1 WHERE %1=?").arg(key), {rowId})
             .toString();
