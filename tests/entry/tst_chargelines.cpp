@@ -139,6 +139,7 @@ class ChargeLinesTest : public QObject {
         const QString other = compensation ? "czb1" : "czb2";
         TempStore temp;
         auto &db = temp.db();
+        db.exec("INSERT INTO sp2 (khm, numa, jz) VALUES ('华建', 'C1', '否')");
         ChargeLines lines(db, kind);
         lines.add(kContract, {"钢管", "O'Neil\"", 3, 12.5});
         const qint64 rowId =

@@ -147,6 +147,41 @@ class EditConflictsTest : public QObject {
                      write == "material deletion" ? QStringLiteral("数据库中有数据，无法删除！")
                                                   : QString());
     }
+
+    // A contract another desk renamed or deleted after this desk chose it takes no new row under
+    // the name it no longer has.
+    void addsForAContractChangedMeanwhile_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("otherDesk");
+        for (const char *write : {"movement", "repair line", "deposit"}) {
+            QTest::addRow("%s, customer renamed", write)
+                << QString(write) << "UPDATE sp2 SET khm = '华建集团'";
+            QTest::addRow("%s, contract deleted", write) << QString(write) << "DELETE FROM sp2";
+        }
+    }
+    void addsForAContractChangedMeanwhile() {
+        QFETCH(QString, write);
+        QFETCH(QString, otherDesk);
+        TempStore temp;
+        store::Database &db = temp.db();
+        fill(db);
+        store::Database(temp.dir(), store::Database::Mode::Open, temp.address()).exec(otherDesk);
+        const QStringList before =
+            tableRows(db, "czb") + tableRows(db, "czb1") + tableRows(db, "sp3");
+        const QString message = write == "movement" ? entry::MovementBook(db, kContract)
+                                                          .add("钢管", {QDate(2024, 3, 6), 5, 0, 0})
+                                                          .message
+                                : write == "repair line"
+                                    ? entry::ChargeLines(db, entry::ChargeKind::repair())
+                                          .add(kContract, {"钢管", "修", 1, 2})
+                                          .message
+                                    : entry::Payments(db, entry::PaymentKind::deposits())
+                                          .add(kContract, {QDate(2024, 3, 6), "现金", 50})
+                                          .message;
+        QCOMPARE(message,
+                 QStringLiteral("合同 C1 刚被另一台电脑改过或删除了，没有保存：请重新选择合同。"));
+        QCOMPARE(tableRows(db, "czb") + tableRows(db, "czb1") + tableRows(db, "sp3"), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(EditConflictsTest)

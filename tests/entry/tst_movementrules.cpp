@@ -241,6 +241,8 @@ class MovementRulesTest : public QObject {
         temp.db().exec("INSERT INTO sp1 (namea, dj) VALUES (?, 0.5)", {"O'x\"1"});
         const master::Contract quoted{"O'Neil \"东\"", "A'1", master::kOpen, QDate(2024, 1, 1),
                                       QDate(2024, 12, 31)};
+        temp.db().exec("INSERT INTO sp2 (khm, numa, jz) VALUES (?, ?, ?)",
+                       {quoted.customer, quoted.number, quoted.settled});
         entry::MovementBook book(temp.db(), quoted);
         QVERIFY(book.add("O'x\"1", {QDate(2024, 5, 1), 3, 0, 0}).ok());
         QVERIFY(book.add("O'x\"1", {QDate(2024, 5, 2), -1, 0, 2}).ok());

@@ -112,6 +112,7 @@ class PaymentsTest : public QObject {
         const QString other = rent ? "sp3" : "sp4";
         TempStore temp;
         auto &db = temp.db();
+        addContracts(db);
         Payments payments(db, kind);
         payments.add(kContract, {QDate(2024, 3, 5), "现金", 500});
         const qint64 rowId =

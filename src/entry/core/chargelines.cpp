@@ -39,11 +39,15 @@ store::Selection ChargeLines::linesOf(const master::Contract &contract) {
 common::Outcome ChargeLines::add(const master::Contract &contract, const ChargeLine &line) {
     if (!common::Session::mayEdit())
         return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString gone = master::contractGoneSince(m_db, contract); !gone.isEmpty())
+        return common::Outcome::discard(gone);
     m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, namea, a1, a2, a3, a4)"
                              " VALUES (?, ?, ?, ?, ?, ?, ?)")
                   .arg(store::identifier(m_kind.table)),
               {contract.customer, contract.number, line.material, line.reason, line.quantity,
                line.price, line.amount()});
+    transaction.commit();
     return common::Outcome::done();
 }
 

@@ -62,6 +62,8 @@ MovementSave MovementBook::add(const QString &material, const MovementInput &inp
     if (!common::Session::mayEdit())
         return refuse(common::texts::kEntryRightNeeded, MovementBox::None);
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString gone = master::contractGoneSince(m_db, m_contract); !gone.isEmpty())
+        return refuse(gone, MovementBox::None);
     const QList<store::Row> catalogue =
         m_db.select(QStringLiteral("dj"), QStringLiteral("sp1"),
                     store::Selection::where(QStringLiteral("namea=?"), {material}), 1);

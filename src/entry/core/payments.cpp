@@ -37,10 +37,14 @@ store::Selection Payments::paymentsOf(const master::Contract &contract) {
 common::Outcome Payments::add(const master::Contract &contract, const Payment &payment) {
     if (!common::Session::mayEdit())
         return common::Outcome::discard(common::texts::kEntryRightNeeded);
+    store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString gone = master::contractGoneSince(m_db, contract); !gone.isEmpty())
+        return common::Outcome::discard(gone);
     m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, datea, lx, a1) VALUES (?, ?, ?, ?, ?)")
                   .arg(store::identifier(m_kind.table)),
               {contract.customer, contract.number, store::dateValue(payment.date), payment.type,
                payment.amount});
+    transaction.commit();
     return common::Outcome::done();
 }
 
