@@ -402,7 +402,7 @@ void Database::rollback() {
 }
 
 void Database::emptyTable(const QString &table) {
-    exec(QStringLiteral("DELETE FROM ") + identifier(table));
+    m_dialect->emptyTable(*this, table);
 }
 
 QStringList Database::columns(const QString &table) {

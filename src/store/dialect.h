@@ -68,6 +68,8 @@ class Dialect {
     // The columns of a stored table in their order, named as the schema names them: the row key
     // a table keeps as a column of its own is none of them.
     virtual QStringList columns(Database &db, const QString &table) const = 0;
+    // Removes every row of a table (of the connection's copy, for a work table).
+    virtual void emptyTable(Database &db, const QString &table) const = 0;
     // Gives the stored `target` the columns of the stored `source`, and no rows.
     virtual void rebuildAs(Database &db, const QString &target, const QString &source) const = 0;
     // The stored table of that name, past the connection's copy of a work table.

@@ -133,6 +133,14 @@ void PostgresDialect::rebuildAs(Database &db, const QString &target, const QStri
                 .arg(storedTable(target), storedTable(source)));
 }
 
+// A work table's copy is emptied before every computation; deleting its rows would leave them
+// for a vacuum that never visits a temporary table, and the copy would grow with every run.
+void PostgresDialect::emptyTable(Database &db, const QString &table) const {
+    db.exec((schema::workTables.contains(table) ? QStringLiteral("TRUNCATE ")
+                                                : QStringLiteral("DELETE FROM ")) +
+            identifier(table));
+}
+
 QString PostgresDialect::storedTable(const QString &table) const {
     return quotedName(m_schema) + u'.' + identifier(table);
 }

@@ -26,6 +26,7 @@ class PostgresDialect final : public Dialect {
     QString createTable(const Table &table) const override;
     QStringList columns(Database &db, const QString &table) const override;
     void rebuildAs(Database &db, const QString &target, const QString &source) const override;
+    void emptyTable(Database &db, const QString &table) const override;
     QString storedTable(const QString &table) const override;
     void makeScratchCopy(Database &db, const QString &workTable) const override;
     void prepareConnection(Database &db) const override;

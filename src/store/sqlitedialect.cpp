@@ -167,6 +167,10 @@ void SqliteDialect::rebuildAs(Database &db, const QString &target, const QString
                 .arg(storedTable(target), storedTable(source)));
 }
 
+void SqliteDialect::emptyTable(Database &db, const QString &table) const {
+    db.exec(QStringLiteral("DELETE FROM ") + identifier(table));
+}
+
 QString SqliteDialect::storedTable(const QString &table) const {
     return QStringLiteral("main.") + identifier(table);
 }
