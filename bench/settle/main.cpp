@@ -1,7 +1,9 @@
 // Times, over a large synthetic store, the customer statement of its largest contract and the
-// summaries of all its open contracts, each against the floor of SQLite itself: the same rows
-// read through its C interface, in the same run.
+// summaries of all its open contracts, each against the floor of the database itself: the same
+// rows read through its C interface, in the same run. The store is a file, or with --postgresql
+// a database of a throwaway PostgreSQL server started for the run.
 
+#include "fixtures/throwawaypostgres.h"
 #include "settle/core/openstatement.h"
 #include "statementbench.h"
 #include "store/database.h"
@@ -27,7 +29,20 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    store::Database db(dir.path());
+    ThrowawayPostgres server;
+    store::Address address;
+    if (app.arguments().contains(QStringLiteral("--postgresql"))) {
+        if (const QString why = server.start(); !why.isEmpty()) {
+            out << QStringLiteral("no PostgreSQL server for the bench: %1\n").arg(why);
+            return 1;
+        }
+        QString problem;
+        address = *store::Address::parse(server.createDatabase(QStringLiteral("bench")), &problem);
+        out << QStringLiteral("store: PostgreSQL, floor: libpq\n");
+    } else {
+        out << QStringLiteral("store: SQLite file, floor: SQLite's C interface\n");
+    }
+    store::Database db(dir.path(), store::Database::Mode::Open, address);
 
     const SyntheticShape shape;
     QElapsedTimer building;

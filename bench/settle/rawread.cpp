@@ -1,12 +1,20 @@
 #include "rawread.h"
 
-#include <sqlite3.h>
+#include "store/database.h"
 
-qint64 rawRead(const QString &file, const char *sql, const QStringList &binds) {
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+static volatile qint64 sink; // keeps the reads from being optimised away
+
+qint64 fileRead(const QString &file, const QString &sql, const QStringList &binds) {
     sqlite3 *handle = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr);
     for (int i = 0; i < binds.size(); ++i) {
         const QByteArray text = binds[i].toUtf8();
         sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
@@ -28,7 +36,43 @@ qint64 rawRead(const QString &file, const char *sql, const QStringList &binds) {
     }
     sqlite3_finalize(statement);
     sqlite3_close(handle);
-    static volatile qint64 sink; // keeps the reads from being optimised away
     sink = bytes + qint64(sum);
     return rows;
+}
+
+// The same through libpq: a connection of its own, the statement with its parameters, every
+// value of the binary result touched.
+qint64 serverRead(const QString &address, const QString &sql, const QStringList &binds) {
+    PGconn *connection = PQconnectdb(address.toUtf8().constData());
+    QString numbered;
+    int next = 1;
+    for (const QChar c : sql)
+        numbered += c == u'?' ? QStringLiteral("$%1").arg(next++) : QString(c);
+    std::vector<QByteArray> texts;
+    std::vector<const char *> values;
+    for (const QString &bind : binds)
+        texts.push_back(bind.toUtf8());
+    for (const QByteArray &text : texts)
+        values.push_back(text.constData());
+    PGresult *result = PQexecParams(connection, numbered.toUtf8().constData(), int(values.size()),
+                                    nullptr, values.data(), nullptr, nullptr, 1);
+    const int rows = PQntuples(result);
+    const int columns = PQnfields(result);
+    qint64 bytes = 0;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const char *value = PQgetvalue(result, row, column);
+            bytes += PQgetlength(result, row, column) + (value[0] & 1);
+        }
+    PQclear(result);
+    PQfinish(connection);
+    sink = bytes;
+    return rows;
+}
+
+} // namespace
+
+qint64 rawRead(const store::Database &db, const QString &sql, const QStringList &binds) {
+    return db.isServer() ? serverRead(db.address().text(), sql, binds)
+                         : fileRead(db.filePath(), sql, binds);
 }

@@ -3,7 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// The floor no implementation can beat: rows read through SQLite's own C interface on a
-// connection of its own to the store file, every column of every row fetched. Returns the number
-// of rows. `binds` are text values for the statement's parameters.
-qint64 rawRead(const QString &file, const char *sql, const QStringList &binds = {});
+namespace store {
+class Database;
+}
+
+// The floor no implementation can beat: rows read through the database's own C interface on a
+// connection of its own to the store, every column of every row fetched: SQLite's statements for
+// a store file, libpq's binary results for a server. Returns the number of rows. `sql` has one
+// "?" per value of `binds`, text values for the statement's parameters.
+qint64 rawRead(const store::Database &db, const QString &sql, const QStringList &binds = {});

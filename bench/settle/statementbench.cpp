@@ -30,7 +30,9 @@ void qtRead(store::Database &db, const QString &contract) {
 StatementRatios benchmarkStatements(store::Database &db, const QString &contract,
                                     QTextStream &out) {
     qint64 rows = 0;
-    const auto floor = [&] { rows = rawRead(db.filePath(), kStatementOrder, {contract}); };
+    const auto floor = [&] {
+        rows = rawRead(db, QString::fromLatin1(kStatementOrder), {contract});
+    };
     const double cFloor = medianMs(floor);
     report(out, QStringLiteral("C read of %1 movements in order (floor)").arg(rows), cFloor,
            cFloor);

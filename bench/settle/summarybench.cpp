@@ -12,8 +12,9 @@ double benchmarkSummaries(store::Database &db, QTextStream &out) {
     const QList<master::Contract> open = settle::listContracts(db, settle::ContractScope::Open);
     qint64 rows = 0;
     const auto floor = [&] {
-        rows = rawRead(db.filePath(),
-                       "SELECT * FROM czb WHERE numa IN (SELECT numa FROM sp2 WHERE jz = '否')");
+        rows = rawRead(
+            db, QStringLiteral(
+                    "SELECT * FROM czb WHERE numa IN (SELECT numa FROM sp2 WHERE jz = '否')"));
     };
     // Each operation is timed against the floor measured in turns with it.
     const auto timed = [&](const QString &operation, const std::function<void()> &run) {

@@ -30,6 +30,10 @@ class Command {
     // Work that needs no store, done before the store is opened (or created), so that a refusal
     // here leaves the data folder as it was; kDone to go on.
     virtual int prepare(QTextStream &, QTextStream &) { return kDone; }
+    // Whether the program opens the store for it. One that opens stores of its own (connect,
+    // copy-store) runs in runUnopened instead, on the data folder.
+    virtual bool opensStore() const { return true; }
+    virtual int runUnopened(const QString &, QTextStream &, QTextStream &) { return kDone; }
     // How the command opens the store; most may create a new one.
     virtual store::Database::Mode storeMode() const { return store::Database::Mode::Open; }
     // Whether it works on the store's file as a whole (backup, restore) rather than on its rows:

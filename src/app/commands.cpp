@@ -2,6 +2,8 @@
 
 #include "app/archivecommands.h"
 #include "app/checkcommand.h"
+#include "app/connectcommand.h"
+#include "app/copystorecommand.h"
 #include "app/exportcommand.h"
 #include "app/importtablescommand.h"
 #include "app/initcommand.h"
@@ -48,6 +50,8 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<StockCommand>());
     commands.push_back(std::make_unique<ImportTablesCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
+    commands.push_back(std::make_unique<ConnectCommand>());
+    commands.push_back(std::make_unique<CopyStoreCommand>());
     return commands;
 }
 
@@ -59,12 +63,16 @@ const QString kExitStatuses =
 
 QString programHelp() {
     QString text = QStringLiteral(
-        "用法 / usage: rental [--data-dir 目录] [命令 [参数和选项]]\n"
+        "用法 / usage: rental [--data-dir 目录] [--store 地址] [命令 [参数和选项]]\n"
         "不带命令时启动窗口程序 / without a command the windows start.\n\n"
         "选项 / options:\n"
         "  --data-dir 目录   数据文件夹，默认为程序所在的文件夹（其中已有数据时）或\n"
         "                    ~/.local/share/rental / the data folder, by default the program's\n"
         "                    own when it holds a store, otherwise ~/.local/share/rental\n"
+        "  --store 地址      使用数据库服务器上的数据，地址如 postgresql://用户名@服务器/数据库名\n"
+        "                    （不给出时使用 connect 记下的地址，或数据文件夹中的数据库文件）/\n"
+        "                    a store on a PostgreSQL server (without it: the address `connect`\n"
+        "                    kept, or the data folder's store file)\n"
         "  --version         显示版本 / show the version\n"
         "  -h, --help        显示本帮助 / show this help\n\n"
         "命令 / commands (rental 命令 --help 显示命令的帮助 / shows a command's help):\n");
@@ -168,6 +176,14 @@ int runCommand(const Invocation &invocation) {
     common::Session::actForFolderOwner();
     if (const int status = command.prepare(out, err); status != kDone)
         return status;
+    if (!command.opensStore())
+        return command.runUnopened(invocation.dataDir, out, err);
+    QString problem;
+    const std::optional<store::Address> address = storeAddress(invocation, &problem);
+    if (!address) {
+        err << problem << Qt::endl;
+        return kRefused;
+    }
     const bool inspects = command.storeMode() == store::Database::Mode::Inspect;
     // What a program that died left in the folder is brought to an end first, by whoever may hold
     // the folder; the check only reads.
@@ -191,9 +207,10 @@ int runCommand(const Invocation &invocation) {
     }
     std::unique_ptr<store::Database> db;
     try {
-        db = std::make_unique<store::Database>(invocation.dataDir, command.storeMode());
+        db = std::make_unique<store::Database>(invocation.dataDir, command.storeMode(), *address);
     } catch (const store::Error &error) {
-        if (error.kind() == store::Error::Kind::Unusable)
+        // What a command does without a store it does to the data folder's file.
+        if (error.kind() == store::Error::Kind::Unusable && !address->isServer())
             return command.runWithoutStore(invocation.dataDir, error, out, err);
         err << common::storeErrorText(QStringLiteral("打开数据库"), error) << Qt::endl;
         return kRefused;

@@ -44,7 +44,7 @@ int main(int argc, char **argv) {
     if (invocation.problem.isEmpty() && !invocation.help) {
         makeDefaultDataDir(invocation);
         if (invocation.command.isEmpty())
-            return app::runWindows(argc, argv, invocation.dataDir);
+            return app::runWindows(argc, argv, invocation);
     }
 
     // A command that draws pages needs Qt's fonts, which come with a GUI application; it draws

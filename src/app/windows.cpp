@@ -34,7 +34,8 @@ void bringForward(QWidget *window) {
 
 } // namespace
 
-int runWindows(int argc, char **argv, const QString &dataDir) {
+int runWindows(int argc, char **argv, const Invocation &invocation) {
+    const QString &dataDir = invocation.dataDir;
     // The desktop matches the windows to the menu entry, and shows its icon on them.
     QGuiApplication::setDesktopFileName(QStringLiteral("cn.lanyue.rental"));
     QApplication app(argc, argv);
@@ -68,9 +69,16 @@ int runWindows(int argc, char **argv, const QString &dataDir) {
     splash.repaint();
     app.processEvents();
 
+    QString problem;
+    const std::optional<store::Address> address = storeAddress(invocation, &problem);
+    if (!address) {
+        splash.close();
+        common::Messages::current().error(problem);
+        return 1;
+    }
     std::unique_ptr<store::Database> db;
     const bool opened = common::guarded(QStringLiteral("打开数据库"), [&] {
-        db = std::make_unique<store::Database>(dataDir);
+        db = std::make_unique<store::Database>(dataDir, store::Database::Mode::Open, *address);
         shell::cleanUpAtStart(*db);
     });
     splash.close();

@@ -76,8 +76,8 @@ void MaintenanceWindow::afterWrite() {
     showCurrent();
 }
 
-qint64 MaintenanceWindow::currentRowId() const {
-    return m_rows->current() >= 0 ? m_rows->rowId(m_rows->current()) : -1;
+store::RowAsRead MaintenanceWindow::currentRow() const {
+    return m_rows->current() >= 0 ? m_rows->asRead(m_rows->current()) : store::RowAsRead();
 }
 
 } // namespace common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/outcome.h"
+#include "store/rowasread.h"
 
 #include <QDialog>
 #include <functional>
@@ -49,7 +50,8 @@ class MaintenanceWindow : public QDialog {
                        const std::function<Outcome()> &remove);
     // Re-reads the rows after a write, keeping the current row where it can.
     void afterWrite();
-    qint64 currentRowId() const;
+    // The current row as read, for a write that edits or deletes it.
+    store::RowAsRead currentRow() const;
 
     store::ResultSet *m_rows = nullptr;
     EditModes *m_modes = nullptr;

@@ -168,16 +168,15 @@ void ChargeWindow::save(bool adding) {
         fault[int(checked.box)]->setFocus();
         return;
     }
-    const qint64 rowId = currentRowId();
+    const store::RowAsRead row = currentRow();
     writeSave(QStringLiteral("保存结算单"), adding, [&] {
-        return adding ? m_lines.add(m_contract, *checked.line)
-                      : m_lines.update(rowId, *checked.line);
+        return adding ? m_lines.add(m_contract, *checked.line) : m_lines.update(row, *checked.line);
     });
 }
 
 void ChargeWindow::remove() {
     removeCurrent(QStringLiteral("删除结算单"), QStringLiteral("khm"),
-                  [&] { return m_lines.remove(currentRowId()); });
+                  [&] { return m_lines.remove(currentRow()); });
 }
 
 void ChargeWindow::print() {

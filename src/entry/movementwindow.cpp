@@ -249,12 +249,16 @@ void MovementWindow::save(bool adding) {
         return;
     const MovementInput input{m_date->date(), common::numberIn(m_quantity),
                               common::numberIn(m_items), common::numberIn(m_stopDays)};
-    const qint64 rowId = currentRowId();
+    const store::RowAsRead row = currentRow();
     MovementSave saved;
     if (!common::guarded(QStringLiteral("保存数据"), [&] {
-            saved = adding ? m_book.add(m_material, input) : m_book.update(rowId, input);
+            saved = adding ? m_book.add(m_material, input) : m_book.update(row, input);
         }))
         return;
+    if (!saved.ok() && !saved.stayInMode) {
+        finishSave(common::Outcome::discard(saved.message));
+        return;
+    }
     if (!saved.ok()) {
         showRefusal(saved);
         return;
@@ -290,7 +294,7 @@ void MovementWindow::showRefusal(const MovementSave &refusal) {
 
 void MovementWindow::remove() {
     removeCurrent(QStringLiteral("删除数据"), QStringLiteral("khm"),
-                  [&] { return m_book.remove(currentRowId()); });
+                  [&] { return m_book.remove(currentRow()); });
 }
 
 // One material, to enter and edit; or every material by material and date, only to read.

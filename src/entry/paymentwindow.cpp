@@ -194,16 +194,16 @@ void PaymentWindow::save(bool adding) {
         return;
     }
     const master::Contract contract = selected();
-    const qint64 rowId = currentRowId();
+    const store::RowAsRead row = currentRow();
     writeSave(QStringLiteral("保存交费记录"), adding, [&] {
         return adding ? m_payments.add(contract, *checked.payment)
-                      : m_payments.update(rowId, *checked.payment);
+                      : m_payments.update(row, *checked.payment);
     });
 }
 
 void PaymentWindow::remove() {
     removeCurrent(QStringLiteral("删除交费记录"), QStringLiteral("khm"),
-                  [&] { return m_payments.remove(currentRowId()); });
+                  [&] { return m_payments.remove(currentRow()); });
 }
 
 void PaymentWindow::print() {

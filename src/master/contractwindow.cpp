@@ -177,10 +177,10 @@ void ContractWindow::beginEdit() {
 }
 
 void ContractWindow::save(bool adding) {
-    const qint64 rowId = currentRowId();
+    const store::RowAsRead row = currentRow();
     const Contract contract = entered();
     const Outcome outcome = common::guarded(QStringLiteral("保存合同"), [&] {
-        return adding ? m_contracts.add(contract) : m_contracts.update(rowId, m_before, contract);
+        return adding ? m_contracts.add(contract) : m_contracts.update(row, m_before, contract);
     });
     if (finishSave(outcome) && adding && outcome.ok())
         m_rows->locate({QStringLiteral("numa")}, {contract.number.trimmed()});
@@ -209,7 +209,7 @@ void ContractWindow::remove() {
                                 "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据")))
         return;
     common::tell(common::guarded(QStringLiteral("删除合同"), [&] {
-        return m_contracts.remove(currentRowId(), contract.number, withTransactions);
+        return m_contracts.remove(currentRow(), contract.number, withTransactions);
     }));
     afterWrite();
 }

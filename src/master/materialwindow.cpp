@@ -127,15 +127,15 @@ void MaterialWindow::save(bool adding) {
         finishSave(numbers);
         return;
     }
-    const qint64 rowId = currentRowId();
+    const store::RowAsRead row = currentRow();
     writeSave(QStringLiteral("保存材料"), adding, [&] {
-        return adding ? m_materials.add(entered()) : m_materials.update(rowId, entered());
+        return adding ? m_materials.add(entered()) : m_materials.update(row, entered());
     });
 }
 
 void MaterialWindow::remove() {
     removeCurrent(QStringLiteral("删除材料"), QStringLiteral("namea"),
-                  [&] { return m_materials.remove(currentRowId()); });
+                  [&] { return m_materials.remove(currentRow()); });
 }
 
 } // namespace master

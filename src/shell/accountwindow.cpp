@@ -113,9 +113,12 @@ void AccountWindow::showCurrent() {
         return;
     setText(m_name, m_accounts->value(kName).toString());
     m_right->setCurrentIndex(m_right->findText(m_accounts->value(kRight).toString()));
-    const QVariant password = m_accounts->value(kPassword);
-    if (!password.isNull())
-        setText(m_password, password.toString());
+    // A stored password is kept hashed and cannot be shown: the box is emptied for a new one
+    // when another account comes up, and keeps what is being typed into this one.
+    const qint64 account = m_accounts->rowId(m_accounts->current());
+    if (account != m_passwordOf && !m_accounts->value(kPassword).isNull())
+        setText(m_password, QString());
+    m_passwordOf = account;
 }
 
 // Browse mode writes every change of a box straight into the current account; re-reading it
@@ -184,6 +187,7 @@ void AccountWindow::leave() {
 
 void AccountWindow::setAdding(bool adding) {
     m_adding = adding;
+    m_passwordOf = -1; // the box held the new account's password
     m_add->setText(adding ? QStringLiteral("保存(&S)") : QStringLiteral("添加(&A)"));
     m_delete->setText(adding ? QStringLiteral("取消(&C)") : QStringLiteral("删除(&D)"));
     m_grid->setEnabled(!adding);

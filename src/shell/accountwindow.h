@@ -48,6 +48,7 @@ class AccountWindow : public QDialog {
     QPushButton *m_delete;
     QPushButton *m_exit;
     bool m_adding = false;
+    qint64 m_passwordOf = -1; // the account whose password box is shown
 };
 
 } // namespace shell

@@ -2,7 +2,12 @@
 
 #include "store/datafolder.h"
 #include "store/defaults.h"
+#include "store/postgresaccess.h"
+#include "store/postgresdialect.h"
+#include "store/serverconnection.h"
+#include "store/sqliteaccess.h"
 #include "store/sqlitedialect.h"
+#include "store/storecopy.h"
 #include "store/upgrade.h"
 
 #include <QDir>
@@ -59,10 +64,15 @@ void requireFinite(const Database &db, double value) {
                 db.dataDir(), Error::Kind::BadValue);
 }
 
-Database::Database(const QString &dataDir, Mode mode)
-    : m_dialect(std::make_unique<SqliteDialect>()), m_dataDir(QDir(dataDir).absolutePath()),
+Database::Database(const QString &dataDir, Mode mode, const Address &address)
+    : m_dialect(std::make_unique<SqliteDialect>()), m_address(address),
+      m_dataDir(QDir(dataDir).absolutePath()),
       m_connectionName(QStringLiteral("rental-") +
                        QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    if (address.isServer()) {
+        openServer(mode);
+        return;
+    }
     const QFileInfo file(filePath());
     const bool existed = file.exists() || file.isSymLink();
     if (!existed && mode == Mode::Inspect)
@@ -88,6 +98,52 @@ Database::~Database() {
     closeFile();
 }
 
+// The tables live in the schema the connection finds first, in the server's dialect; a database
+// that holds none of them yet gets them, as a new store file does, one desk at a time (under a
+// lock of the server's, looked at again once it is held).
+void Database::openServer(Mode mode) {
+    m_db = openServerConnection(m_address, m_connectionName);
+    try {
+        const QVariant schema = scalar(QStringLiteral("SELECT current_schema()"));
+        if (schema.isNull())
+            throw Error(QStringLiteral("%1 没有可用的模式（schema）：请数据库管理员检查用户的 "
+                                       "search_path。")
+                            .arg(described()),
+                        m_dataDir, Error::Kind::Unusable);
+        m_dialect = std::make_unique<PostgresDialect>(schema.toString());
+        m_dialect->prepareConnection(*this);
+        if (mode == Mode::Inspect)
+            exec(QStringLiteral("SET default_transaction_read_only = on"));
+        const auto holdsNone = [this] {
+            const QStringList present = m_dialect->tableNames(*this);
+            return std::none_of(schema::tables().begin(), schema::tables().end(),
+                                [&](const Table &table) { return present.contains(table.name); });
+        };
+        if (holdsNone()) {
+            if (mode == Mode::Inspect)
+                throw Error(QStringLiteral("%1 中还没有本程序的数据。").arg(described()), m_dataDir,
+                            Error::Kind::Unusable);
+            Transaction transaction(*this, Transaction::Kind::CheckThenWrite);
+            if (holdsNone())
+                createMissingTables();
+            transaction.commit();
+        }
+        checkUsable(mode);
+        if (mode == Mode::Open) {
+            createMissingTables();
+            makeScratchCopies();
+        }
+    } catch (...) {
+        closeFile();
+        throw;
+    }
+}
+
+QString Database::described() const {
+    return isServer() ? QStringLiteral("服务器上的数据库 %1").arg(m_address.shown())
+                      : QStringLiteral("数据库文件 %1").arg(QDir::toNativeSeparators(filePath()));
+}
+
 void Database::openFile(const QString &path, Mode mode) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(path);
@@ -98,6 +154,7 @@ void Database::openFile(const QString &path, Mode mode) {
 }
 
 void Database::closeFile() {
+    m_failedInTransaction.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -153,18 +210,14 @@ void Database::inspectCopy() {
     m_undidUnfinishedWrite = true;
 }
 
-void Database::fail(int code, const QString &sqliteText) const {
-    throw Error(m_dialect->failureText(code, sqliteText), m_dataDir, Error::Kind::Failure, code,
-                sqliteText, m_dialect->waitingMayMend(code));
+void Database::fail(int code, const QString &detail) const {
+    throw Error(m_dialect->failureText(code, detail), m_dataDir, Error::Kind::Failure, code, detail,
+                m_dialect->waitingMayMend(code));
 }
 
 void Database::fail(const QSqlError &error) const {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    bool known = false;
-    int code = error.nativeErrorCode().toInt(&known);
-    // Qt passes no code with a failed commit: the connection still has it.
-    if ((!known || code <= 0) && m_db.isOpen())
-        code = sqlite3_errcode(*static_cast<sqlite3 *const *>(m_db.driver()->handle().constData()));
+    const int code = m_dialect->failureCode(error, m_db.isOpen() ? m_db.driver() : nullptr);
     fail(code > 0 ? code : 0, text.trimmed());
 }
 
@@ -172,13 +225,14 @@ void Database::fail(const QSqlError &error) const {
 // created or changed. The check reads whatever it can and lists the rest.
 void Database::checkUsable(Mode mode) {
     const auto refuse = [this](const QString &what) {
-        throw Error(QStringLiteral("数据库文件 %1 %2，程序无法使用。请从备份恢复数据，或用 "
-                                   "rental --data-dir \"%3\" check 检查。")
-                        .arg(QDir::toNativeSeparators(filePath()), what,
-                             QDir::toNativeSeparators(m_dataDir)),
+        throw Error(QStringLiteral("%1 %2，程序无法使用。请从备份恢复数据，或用 "
+                                   "rental --data-dir \"%3\"%4 check 检查。")
+                        .arg(described(), what, QDir::toNativeSeparators(m_dataDir),
+                             isServer() ? QStringLiteral(" --store \"%1\"").arg(m_address.shown())
+                                        : QString()),
                     m_dataDir, Error::Kind::Unusable, 0, what);
     };
-    if (QFileInfo(filePath()).size() == 0)
+    if (!isServer() && QFileInfo(filePath()).size() == 0)
         refuse(QStringLiteral("是空文件"));
     QStringList present;
     try {
@@ -221,6 +275,13 @@ QString Database::filePath() const {
 QSqlQuery Database::exec(const QString &sql, const QVariantList &binds) {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
+    // A statement without values runs as it is: PostgreSQL prepares only queries and writes of
+    // rows, not the settings, transactions and table changes the store runs.
+    if (binds.isEmpty()) {
+        if (!query.exec(sql))
+            fail(query.lastError());
+        return query;
+    }
     if (!query.prepare(sql))
         fail(query.lastError());
     for (const QVariant &value : binds) {
@@ -228,18 +289,35 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &binds) {
             requireFinite(*this, value.toDouble());
         query.addBindValue(value);
     }
-    if (!query.exec())
+    if (!query.exec()) {
+        // A server refuses every command of a transaction a statement failed in, the release of
+        // the prepared statement included: it is released once the transaction is undone.
+        if (isServer() && inTransaction())
+            m_failedInTransaction << query;
         fail(query.lastError());
+    }
     return query;
 }
 
 qint64 Database::insert(const QString &sql, const QVariantList &binds) {
-    return exec(sql, binds).lastInsertId().toLongLong();
+    return m_dialect->insert(*this, sql, binds);
 }
+
+namespace {
+
+// A value as a store file gives it: a server's day as its text yyyy-MM-dd (see dateValue), its
+// null of any type as the null of no type.
+QVariant asStored(const QVariant &value) {
+    if (value.isNull())
+        return {};
+    return value.typeId() == QMetaType::QDate ? dateValue(value.toDate()) : value;
+}
+
+} // namespace
 
 QVariant Database::scalar(const QString &sql, const QVariantList &binds) {
     QSqlQuery query = exec(sql, binds);
-    return query.next() ? query.value(0) : QVariant();
+    return query.next() ? asStored(query.value(0)) : QVariant();
 }
 
 QList<Row> Database::rows(const QString &sql, const QVariantList &binds) {
@@ -250,7 +328,7 @@ QList<Row> Database::rows(const QString &sql, const QVariantList &binds) {
         Row row;
         row.reserve(count);
         for (int i = 0; i < count; ++i)
-            row << query.value(i);
+            row << asStored(query.value(i));
         result << row;
     }
     return result;
@@ -265,56 +343,36 @@ void Database::execBatch(const QString &sql, const QList<QVariantList> &bindsPer
     }
 }
 
-sqlite3 *Database::handle() {
+sqlite3 *Database::fileHandle() const {
     return *static_cast<sqlite3 *const *>(m_db.driver()->handle().constData());
+}
+
+pg_conn *Database::serverHandle() const {
+    return *static_cast<pg_conn *const *>(m_db.driver()->handle().constData());
 }
 
 void Database::readRows(const QString &sql, const QVariantList &binds,
                         const std::function<void(const StoredRow &)> &each) {
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle(), text.constData(), int(text.size()), &statement, nullptr) !=
-        SQLITE_OK)
-        fail(sqlite3_errcode(handle()), QString::fromUtf8(sqlite3_errmsg(handle())));
-    // Finalised however the read ends, also when `each` refuses a value by throwing.
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> owned(statement, sqlite3_finalize);
-    QList<QByteArray> texts; // kept alive until the read is done
-    for (int i = 0; i < binds.size(); ++i) {
-        const QVariant &value = binds[i];
-        int bound = SQLITE_OK;
-        if (value.isNull()) {
-            bound = sqlite3_bind_null(statement, i + 1);
-        } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
-                   value.typeId() == QMetaType::LongLong) {
-            bound = sqlite3_bind_double(statement, i + 1, value.toDouble());
-        } else {
-            texts << value.toString().toUtf8();
-            bound = sqlite3_bind_text(statement, i + 1, texts.last().constData(),
-                                      int(texts.last().size()), SQLITE_STATIC);
-        }
-        if (bound != SQLITE_OK)
-            fail(sqlite3_errcode(handle()), QString::fromUtf8(sqlite3_errmsg(handle())));
-    }
-    const StoredRow row(statement);
-    int stepped = SQLITE_ROW;
-    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
-        each(row);
-    if (stepped != SQLITE_DONE)
-        fail(sqlite3_errcode(handle()), QString::fromUtf8(sqlite3_errmsg(handle())));
+    if (isServer())
+        readServerRows(*this, serverHandle(), sql, binds, each);
+    else
+        readFileRows(*this, fileHandle(), sql, binds, each);
 }
 
 // A transaction inside another becomes a savepoint, so a step that is all-or-nothing on its
 // own stays so when a larger step includes it. One that holds the right to write takes it at
 // once: another connection's such transaction waits for it, rather than read what is about to
 // change.
-void Database::begin(bool holdWrites) {
-    if (m_depth == 0 && holdWrites) {
-        exec(m_dialect->beginHoldingWrites());
+void Database::begin(TransactionKind kind) {
+    if (m_depth == 0 && kind != TransactionKind::Plain) {
+        m_dialect->begin(*this, kind);
     } else if (m_depth == 0) {
         if (!m_db.transaction())
             fail(m_db.lastError());
     } else {
         exec(QStringLiteral("SAVEPOINT s%1").arg(m_depth));
+        if (kind == TransactionKind::CheckThenWrite)
+            m_dialect->holdWritesFromNow(*this);
     }
     ++m_depth;
 }
@@ -340,25 +398,22 @@ void Database::rollback() {
         exec(QStringLiteral("ROLLBACK TO s%1").arg(m_depth));
         exec(QStringLiteral("RELEASE s%1").arg(m_depth));
     }
+    m_failedInTransaction.clear();
 }
 
 void Database::emptyTable(const QString &table) {
-    exec(QStringLiteral("DELETE FROM ") + identifier(table));
+    m_dialect->emptyTable(*this, table);
 }
 
 QStringList Database::columns(const QString &table) {
-    QSqlQuery query =
-        exec(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(m_dialect->storedTable(table)));
-    const QSqlRecord record = query.record();
-    QStringList names;
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i);
-    return names;
+    return m_dialect->columns(*this, table);
 }
 
+// A column of the schema gets its width where the store keeps widths.
 void Database::addColumn(const QString &table, const QString &column, ColumnType type) {
+    Column added{column, type, schema::textWidth(table, column)};
     exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-             .arg(m_dialect->storedTable(table), identifier(column), m_dialect->columnType(type)));
+             .arg(m_dialect->storedTable(table), identifier(column), m_dialect->columnType(added)));
     if (schema::workTables.contains(table))
         m_dialect->makeScratchCopy(*this, table);
 }
@@ -367,13 +422,9 @@ void Database::pack() {
     m_dialect->pack(*this);
 }
 
-// The new table is made from the stored one by the database itself: its columns' names are taken
-// as they are, whatever they hold, and their types from the stored columns.
 void Database::rebuildAs(const QString &target, const QString &source) {
     Transaction transaction(*this);
-    exec(QStringLiteral("DROP TABLE IF EXISTS ") + m_dialect->storedTable(target));
-    exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2 WHERE 0")
-             .arg(m_dialect->storedTable(target), m_dialect->storedTable(source)));
+    m_dialect->rebuildAs(*this, target, source);
     if (schema::workTables.contains(target))
         m_dialect->makeScratchCopy(*this, target);
     transaction.commit();
@@ -403,11 +454,7 @@ void Database::createMissingTables() {
     for (const Table &table : schema::tables()) {
         if (hasTable(table.name))
             continue;
-        QStringList definitions;
-        for (const Column &column : table.columns)
-            definitions << column.name + QLatin1Char(' ') + m_dialect->columnType(column.type);
-        exec(QStringLiteral("CREATE TABLE %1 (%2)")
-                 .arg(table.name, definitions.join(QStringLiteral(", "))));
+        exec(m_dialect->createTable(table));
         for (const Index &index : schema::indexes())
             if (index.table == table.name)
                 exec(schema::createIndexSql(index));
@@ -480,12 +527,46 @@ void copyStore(sqlite3 *destination, sqlite3 *source) {
 } // namespace
 
 // SQLite refuses the copy while this connection has a transaction open, so it cannot mix with
-// writes that may still be undone.
+// writes that may still be undone. A server's tables are copied into a new store file, made
+// beside the snapshot's place, from one moment of the server.
 void Database::writeSnapshot(const QString &file) {
+    if (inTransaction())
+        throw Error(QStringLiteral("还有没写完的数据，不能复制数据库"), m_dataDir);
     QFile::remove(file);
-    createOwnerOnlyFile(file);
-    const FileConnection snapshot(file, SQLITE_OPEN_READWRITE);
-    copyStore(snapshot.handle(), handle());
+    if (!isServer()) {
+        createOwnerOnlyFile(file);
+        const FileConnection snapshot(file, SQLITE_OPEN_READWRITE);
+        copyStore(snapshot.handle(), fileHandle());
+        return;
+    }
+    QTemporaryDir work(QFileInfo(file).absoluteDir().filePath(QStringLiteral(".snapshot-XXXXXX")));
+    if (!work.isValid())
+        throw Error(
+            QStringLiteral("无法在 %1 建立数据库的副本（%2）")
+                .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()), work.errorString()),
+            m_dataDir);
+    {
+        Database copy(work.path());
+        Transaction writing(copy);
+        Transaction reading(*this, Transaction::Kind::Snapshot);
+        copyTables(*this, copy);
+        reading.commit();
+        writing.commit();
+    }
+    if (!QFile::rename(QDir(work.path()).filePath(QLatin1String(kFileName)), file))
+        throw Error(QStringLiteral("无法写入数据库的副本 %1").arg(QDir::toNativeSeparators(file)),
+                    m_dataDir);
+}
+
+std::unique_ptr<RowWriter> Database::writer(const QString &sql) {
+    return isServer() ? serverStatementWriter(*this, serverHandle(), sql)
+                      : fileStatementWriter(*this, fileHandle(), sql);
+}
+
+std::unique_ptr<RowWriter> Database::appender(const QString &table, const QStringList &columns,
+                                              qsizetype rows) {
+    return isServer() ? serverAppendingWriter(*this, serverHandle(), table, columns, rows)
+                      : fileAppendingWriter(*this, fileHandle(), table, columns, rows);
 }
 
 void copyStoreContent(const QString &source, const QString &target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/address.h"
 #include "store/dialect.h"
 #include "store/directaccess.h"
 #include "store/schema.h"
@@ -18,6 +19,7 @@
 #include <stdexcept>
 
 struct sqlite3;
+struct pg_conn;
 
 namespace store {
 
@@ -89,13 +91,23 @@ class Database {
     //
     // Inspect reads a store whose last write was cut short (its journal is left) as the next open
     // will find it, the write undone, from a copy: the store itself stays as it is.
-    explicit Database(const QString &dataDir, Mode mode = Mode::Open);
+    //
+    // With a server's `address` the store is that server's database instead (see address.h),
+    // refused or taken as a store file is, except that a database without any of the program's
+    // tables is a new store: Open gives it the tables and the installation defaults (one desk
+    // at a time), Inspect refuses it. Inspect reads it in transactions that write nothing.
+    explicit Database(const QString &dataDir, Mode mode = Mode::Open, const Address &address = {});
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
     QString dataDir() const { return m_dataDir; }
+    // The store file of the data folder; a server store has none.
     QString filePath() const;
+    bool isServer() const { return m_address.isServer(); }
+    const Address &address() const { return m_address; }
+    // The store in a message: "数据库文件 …" or "服务器上的数据库 …".
+    QString described() const;
     // Whether Inspect found a write cut short and reads the store as it is once undone.
     bool undidUnfinishedWrite() const { return m_undidUnfinishedWrite; }
     bool inTransaction() const { return m_depth > 0; }
@@ -123,9 +135,10 @@ class Database {
     QSqlQuery exec(const QString &sql, const QVariantList &binds = {});
     // Runs an insert of one row and gives the new row's key.
     qint64 insert(const QString &sql, const QVariantList &binds);
-    // First column of the first row, or an invalid QVariant when there is no row.
+    // First column of the first row, or an invalid QVariant when there is no row. Values come as
+    // a store file keeps them, on either kind of store: days as text yyyy-MM-dd.
     QVariant scalar(const QString &sql, const QVariantList &binds = {});
-    // Every row, each as its column values in select order.
+    // Every row, each as its column values in select order, as scalar gives them.
     QList<Row> rows(const QString &sql, const QVariantList &binds = {});
     // Runs one statement once per value list, prepared once (for bulk inserts).
     void execBatch(const QString &sql, const QList<QVariantList> &bindsPerRow);
@@ -133,9 +146,8 @@ class Database {
     void readRows(const QString &sql, const QVariantList &binds,
                   const std::function<void(const StoredRow &)> &each);
 
-    // Begins a transaction; with `holdWrites`, one that holds the right to write from its start
-    // (see Transaction::Kind::CheckThenWrite).
-    void begin(bool holdWrites = false);
+    // Begins a transaction of that kind (see Transaction).
+    void begin(TransactionKind kind = TransactionKind::Plain);
     void commit();
     void rollback();
 
@@ -168,11 +180,18 @@ class Database {
     // columns of the stored work tables again.
     void remakeScratchCopies() { makeScratchCopies(); }
 
+    // The writers behind BulkWrite: a statement run once per row, rows appended to a table.
+    std::unique_ptr<RowWriter> writer(const QString &sql);
+    std::unique_ptr<RowWriter> appender(const QString &table, const QStringList &columns,
+                                        qsizetype rows);
+    // Throws the Error of a failed statement: the database's code and own words, in the user's.
+    [[noreturn]] void fail(int code, const QString &detail) const;
+
   private:
-    friend class BulkWrite;
-    sqlite3 *handle();
-    [[noreturn]] void fail(int code, const QString &sqliteText) const;
+    sqlite3 *fileHandle() const;
+    pg_conn *serverHandle() const;
     [[noreturn]] void fail(const QSqlError &error) const;
+    void openServer(Mode mode);
     void openFile(const QString &path, Mode mode);
     void closeFile();
     void createStore();
@@ -181,10 +200,12 @@ class Database {
     void createMissingTables();
     void makeScratchCopies();
     std::unique_ptr<const Dialect> m_dialect;
+    Address m_address;
     QString m_dataDir;
     QString m_connectionName;
     QSqlDatabase m_db;
     int m_depth = 0;
+    QList<QSqlQuery> m_failedInTransaction; // kept until the transaction is undone (see exec)
     bool m_undidUnfinishedWrite = false;
     std::unique_ptr<QTemporaryDir> m_inspected; // the copy Inspect reads, when it needs one
 };
@@ -197,16 +218,12 @@ void copyStoreContent(const QString &source, const QString &target);
 // A transaction for one multi-step write: commits on commit(), rolls back if left unfinished.
 class Transaction {
   public:
-    enum class Kind {
-        Plain,
-        // Its reads decide its writes (a count or a look for a duplicate before an insert): it
-        // holds the right to write from its start, so a second desk's check waits for this write
-        // and then sees it, and two desks can never both pass a check only one may pass.
-        CheckThenWrite,
-    };
-    explicit Transaction(Database &db, Kind kind = Kind::Plain) : m_db(db) {
-        m_db.begin(kind == Kind::CheckThenWrite);
-    }
+    // CheckThenWrite: its reads decide its writes (a count or a look for a duplicate before an
+    // insert): it holds the right to write from its start, so a second desk's check waits for
+    // this write and then sees it, and two desks can never both pass a check only one may pass.
+    // Snapshot: it reads the whole store as it was at one moment (a copy of it).
+    using Kind = TransactionKind;
+    explicit Transaction(Database &db, Kind kind = Kind::Plain) : m_db(db) { m_db.begin(kind); }
     ~Transaction() {
         if (!m_done)
             try {

@@ -6,9 +6,23 @@
 #include <QStringList>
 #include <QVariantList>
 
+class QSqlDriver;
+class QSqlError;
+
 namespace store {
 
 class Database;
+
+// How a transaction begins (see Transaction).
+enum class TransactionKind {
+    Plain,
+    // Its reads decide its writes: it holds the right to write from its start, so that another
+    // connection's such transaction waits for it to end.
+    CheckThenWrite,
+    // It only reads, all of it as the store was at one moment, whatever other connections write
+    // meanwhile (a copy of the whole store).
+    Snapshot,
+};
 
 // What one kind of database says in words of its own. The SQL of the program, in the store and
 // above it, is written in the words every database shares; whatever only one kind says, and what
@@ -47,8 +61,17 @@ class Dialect {
     // holds no number: null, or a blank text that an edit outside the program left.
     virtual QString noNumber(const QString &column) const = 0;
 
-    // The type a new column of the program's tables is created with.
-    virtual QString columnType(ColumnType type) const = 0;
+    // The type a new column of the program's tables is created with, and the statement that
+    // creates one of its tables.
+    virtual QString columnType(const Column &column) const = 0;
+    virtual QString createTable(const Table &table) const = 0;
+    // The columns of a stored table in their order, named as the schema names them: the row key
+    // a table keeps as a column of its own is none of them.
+    virtual QStringList columns(Database &db, const QString &table) const = 0;
+    // Removes every row of a table (of the connection's copy, for a work table).
+    virtual void emptyTable(Database &db, const QString &table) const = 0;
+    // Gives the stored `target` the columns of the stored `source`, and no rows.
+    virtual void rebuildAs(Database &db, const QString &target, const QString &source) const = 0;
     // The stored table of that name, past the connection's copy of a work table.
     virtual QString storedTable(const QString &table) const = 0;
     // Gives the connection its own empty copy of a stored work table, shaped as it is, which the
@@ -56,9 +79,13 @@ class Dialect {
     virtual void makeScratchCopy(Database &db, const QString &workTable) const = 0;
     // Settings a new connection needs before it works.
     virtual void prepareConnection(Database &db) const = 0;
-    // Begins a transaction that holds the right to write from its start, so that another
-    // connection's such transaction waits for it to end.
-    virtual QString beginHoldingWrites() const = 0;
+    // Begins a transaction of a kind other than Plain.
+    virtual void begin(Database &db, TransactionKind kind) const = 0;
+    // A check-then-write step inside a transaction that began without the right to write takes
+    // it now, where the database can.
+    virtual void holdWritesFromNow(Database &db) const = 0;
+    // Runs an insert of one row and gives the new row's key.
+    virtual qint64 insert(Database &db, const QString &sql, const QVariantList &binds) const = 0;
 
     // The catalogue: the stored tables' names; whether an index of that name exists.
     virtual QStringList tableNames(Database &db) const = 0;
@@ -73,6 +100,8 @@ class Dialect {
     // Gives the space of deleted rows back.
     virtual void pack(Database &db) const = 0;
 
+    // The failure code of a failed statement, from Qt's error or the connection's state.
+    virtual int failureCode(const QSqlError &error, const QSqlDriver *driver) const = 0;
     // What a failure code means for the user, with the database's own words after it.
     virtual QString failureText(int code, const QString &detail) const = 0;
     // Whether a statement that failed with this code may go through when tried again later: the

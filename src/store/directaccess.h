@@ -1,8 +1,9 @@
 #pragma once
 
-// Reads and writes of many rows straight through SQLite's statement interface: a statement run
-// reads thousands of movements and writes thousands of rows, and going through QVariant for each
-// value costs as much as the read or the write itself.
+// Reads and writes of many rows straight through the database's own interface (SQLite's
+// statements, libpq's binary results and COPY): a statement run reads thousands of movements and
+// writes thousands of rows, and going through QVariant for each value costs as much as the read
+// or the write itself.
 
 #include "store/storedvalues.h"
 
@@ -12,9 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-#include <vector>
-
-struct sqlite3_stmt;
+#include <memory>
 
 namespace store {
 
@@ -23,33 +22,42 @@ class Database;
 // One row of a read, valid while the read's callback runs. Columns count from 0.
 class StoredRow {
   public:
-    bool isNull(int column) const;
-    qint64 integer(int column) const;
-    QString text(int column) const;
-    QByteArrayView utf8(int column) const;
+    virtual ~StoredRow() = default;
+    virtual bool isNull(int column) const = 0;
+    virtual qint64 integer(int column) const = 0;
+    virtual QString text(int column) const = 0;
+    // A text column's UTF-8 bytes; empty for another column.
+    virtual QByteArrayView utf8(int column) const = 0;
     // A number column's value: null reads as 0. False for text and for a non-finite number.
-    bool number(int column, double *value) const;
-    // A date column's value: yyyy-MM-dd of a real day between 1900 and 2200. False otherwise.
-    bool date(int column, QDate *value) const;
-    // The value as it is stored, to show it when it is refused.
-    QVariant value(int column) const;
-
-  private:
-    friend class Database;
-    explicit StoredRow(sqlite3_stmt *statement) : m_statement(statement) {}
-
-    sqlite3_stmt *m_statement;
+    virtual bool number(int column, double *value) const = 0;
+    // A date column's value: a real day between 1900 and 2200. False otherwise.
+    virtual bool date(int column, QDate *value) const = 0;
+    // The value as it is stored, to show it when it is refused: numbers as numbers, days and
+    // texts as text.
+    virtual QVariant value(int column) const = 0;
 };
 
-// Many rows written through one prepared statement: bind the values of a row in order, then
-// row(). A failure throws Error.
+// How one kind of database takes the values of many rows, one row after another (see BulkWrite).
+class RowWriter {
+  public:
+    virtual ~RowWriter() = default;
+    virtual void text(const QString &value) = 0;
+    virtual void number(double value) = 0;
+    virtual void date(const QDate &value) = 0; // a valid day
+    virtual void null() = 0;
+    // The row's values are all given.
+    virtual void row() = 0;
+};
+
+// Many rows written through one statement: give the values of a row in order, then row(). A
+// failure throws Error.
 class BulkWrite {
   public:
+    // `sql` run once per row, the row's values as its parameters.
     BulkWrite(Database &db, const QString &sql);
-    // Exactly `rows` rows appended to `table`, many to a statement: SQLite runs one statement
-    // about as fast as it stores one row, so batches of rows halve the work of a large write.
+    // Exactly `rows` rows appended to `table`, as fast as the store takes them (many rows to one
+    // statement on SQLite, one COPY on a server).
     BulkWrite(Database &db, const QString &table, const QStringList &columns, qsizetype rows);
-    ~BulkWrite();
     BulkWrite(const BulkWrite &) = delete;
     BulkWrite &operator=(const BulkWrite &) = delete;
 
@@ -61,26 +69,8 @@ class BulkWrite {
     void row();
 
   private:
-    void prepare(const QString &sql);
-    void prepareRows(qsizetype rows);
-    int nextParameter();
-    [[noreturn]] void fail();
-
     Database &m_db;
-    sqlite3_stmt *m_statement = nullptr;
-    int m_next = 1;
-    // For appended rows: the statement's start, the rows it takes, those bound so far, and
-    // those not yet written; -1 for a statement of the caller's.
-    QString m_insert;
-    QString m_placeholders;
-    qsizetype m_rowsPerStatement = 1;
-    qsizetype m_rowsBound = 0;
-    qsizetype m_rowsLeft = -1;
-    // Per parameter, the last text and its UTF-8, and the last date: the same value row after
-    // row (a material, a customer, the period's bounds) is converted once.
-    QList<QString> m_lastText;
-    QList<QByteArray> m_lastUtf8;
-    std::vector<StoredDateText> m_dates;
+    std::unique_ptr<RowWriter> m_writer;
 };
 
 // Appends every row of `rows` to `table`; put(row, write) binds one row's values in the order of

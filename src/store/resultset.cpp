@@ -70,7 +70,11 @@ bool ResultSet::locate(const QStringList &fields, const QVariantList &values) {
 
 void ResultSet::load(qint64 keepRowId) {
     QVariantList binds;
-    QString sql = QStringLiteral("SELECT %1, * FROM %2").arg(m_db.rowKey(), m_table);
+    // The columns by name: a server's row key is a column of the table as well.
+    QStringList columns{m_db.rowKey()};
+    for (const QString &field : m_fields)
+        columns << identifier(field);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u','), m_table);
     sql += m_db.where(m_selection, binds);
     sql += m_db.orderBy(m_selection, binds);
     m_rows.clear();

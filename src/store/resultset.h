@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/database.h"
+#include "store/rowasread.h"
 
 #include <QObject>
 #include <QStringList>
@@ -26,6 +27,8 @@ class ResultSet : public QObject {
     int current() const { return m_current; } // -1 when empty
     void setCurrent(int row);
     qint64 rowId(int row) const { return m_ids.at(row); }
+    // A row as read, for a write that edits or deletes it (see rowasread.h).
+    RowAsRead asRead(int row) const { return {m_ids.at(row), m_fields, m_rows.at(row)}; }
     QVariant value(int row, const QString &field) const;
     // Every row's values in field order, as read.
     const QList<QVariantList> &rowValues() const { return m_rows; }

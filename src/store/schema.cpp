@@ -21,8 +21,10 @@ QList<Column> reals(const char *prefix, int from, int to) {
 }
 
 // Text columns whose width the data model leaves open: wide enough for an input-method
-// name, a marker word, a user name of 8 bytes and a password of 10 bytes.
+// name, a marker word and a user name of 8 bytes.
 constexpr int kOpenWidth = 40;
+// A password is kept as its salted hash, some 90 characters (shell/core/passwordhash.h).
+constexpr int kPasswordWidth = 128;
 constexpr int kUndeclaredWidth = 20; // tem1, tem3 of the summary tables
 
 QList<Table> build() {
@@ -81,7 +83,7 @@ QList<Table> build() {
           text("sp4", 50),
           text("sp1", 50)}},
         {"sbpass",
-         {text("namea", kOpenWidth), text("popedoma", kOpenWidth), text("passa", kOpenWidth)}},
+         {text("namea", kOpenWidth), text("popedoma", kOpenWidth), text("passa", kPasswordWidth)}},
         {"sp1",
          {text("namea", 10), real("dj"), real("kc1"), real("nowkc"), real("kc"), real("numsb")}},
         {"sp2",
@@ -148,6 +150,30 @@ const QList<Index> &indexes() {
 QString createIndexSql(const Index &index) {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
         .arg(index.name, index.table, index.columns);
+}
+
+QString serverColumnType(const Column &column) {
+    switch (column.type) {
+    case ColumnType::Text:
+        return column.width > 0 ? QStringLiteral("varchar(%1)").arg(column.width)
+                                : QStringLiteral("text");
+    case ColumnType::Float:
+        return QStringLiteral("double precision");
+    case ColumnType::Date:
+        return QStringLiteral("date");
+    case ColumnType::SmallInt:
+        return QStringLiteral("smallint");
+    }
+    return {};
+}
+
+QString createServerTableSql(const Table &table) {
+    QStringList definitions{QLatin1String(kServerRowKey) +
+                            QStringLiteral(" bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY")};
+    for (const Column &column : table.columns)
+        definitions << column.name + QLatin1Char(' ') + serverColumnType(column);
+    return QStringLiteral("CREATE TABLE %1 (%2)")
+        .arg(table.name, definitions.join(QStringLiteral(", ")));
 }
 
 } // namespace store::schema

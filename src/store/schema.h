@@ -35,6 +35,14 @@ QStringList columnNames(const QString &table);
 // Width in bytes of a text column, 0 for an unknown or non-text column.
 int textWidth(const QString &table, const QString &column);
 
+// On a PostgreSQL server, which numbers no rows of its own: the identity column that keeps the
+// order in which a table's rows were entered, and the type of a column there, real types with
+// the widths of the tables above (a GBK width in bytes is at least the width in characters).
+inline constexpr const char *kServerRowKey = "rowkey";
+QString serverColumnType(const Column &column);
+// The statement that creates a table on the server, its row key first.
+QString createServerTableSql(const Table &table);
+
 // The indexes of a current store, each serving reads the program runs (see their plans).
 const QList<Index> &indexes();
 // The statement that creates an index when it is missing.

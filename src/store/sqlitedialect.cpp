@@ -4,6 +4,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <sqlite3.h>
 
 namespace store {
@@ -124,8 +128,8 @@ QString SqliteDialect::noNumber(const QString &column) const {
     return QStringLiteral("(%1 IS NULL OR trim(%1) = '')").arg(identifier(column));
 }
 
-QString SqliteDialect::columnType(ColumnType type) const {
-    switch (type) {
+QString SqliteDialect::columnType(const Column &column) const {
+    switch (column.type) {
     case ColumnType::Text:
         return QStringLiteral("TEXT");
     case ColumnType::Float:
@@ -136,6 +140,35 @@ QString SqliteDialect::columnType(ColumnType type) const {
         return QStringLiteral("INTEGER");
     }
     return {};
+}
+
+QString SqliteDialect::createTable(const Table &table) const {
+    QStringList definitions;
+    for (const Column &column : table.columns)
+        definitions << column.name + QLatin1Char(' ') + columnType(column);
+    return QStringLiteral("CREATE TABLE %1 (%2)")
+        .arg(table.name, definitions.join(QStringLiteral(", ")));
+}
+
+QStringList SqliteDialect::columns(Database &db, const QString &table) const {
+    const QSqlRecord record =
+        db.exec(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(storedTable(table))).record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+// The new table is made from the stored one by SQLite itself: its columns' names are taken as
+// they are, whatever they hold, and their types from the stored columns.
+void SqliteDialect::rebuildAs(Database &db, const QString &target, const QString &source) const {
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS ") + storedTable(target));
+    db.exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2 WHERE 0")
+                .arg(storedTable(target), storedTable(source)));
+}
+
+void SqliteDialect::emptyTable(Database &db, const QString &table) const {
+    db.exec(QStringLiteral("DELETE FROM ") + identifier(table));
 }
 
 QString SqliteDialect::storedTable(const QString &table) const {
@@ -156,8 +189,19 @@ void SqliteDialect::prepareConnection(Database &db) const {
     db.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
 }
 
-QString SqliteDialect::beginHoldingWrites() const {
-    return QStringLiteral("BEGIN IMMEDIATE");
+// A writer takes SQLite's write lock at once; a reader's first read takes a shared lock that
+// keeps the file as it is until the end.
+void SqliteDialect::begin(Database &db, TransactionKind kind) const {
+    db.exec(kind == TransactionKind::CheckThenWrite ? QStringLiteral("BEGIN IMMEDIATE")
+                                                    : QStringLiteral("BEGIN"));
+}
+
+// SQLite takes its write lock at the transaction's first write; a transaction cannot ask for it
+// before.
+void SqliteDialect::holdWritesFromNow(Database &) const {}
+
+qint64 SqliteDialect::insert(Database &db, const QString &sql, const QVariantList &binds) const {
+    return db.exec(sql, binds).lastInsertId().toLongLong();
 }
 
 QStringList SqliteDialect::tableNames(Database &db) const {
@@ -211,6 +255,17 @@ QString SqliteDialect::foreignEncoding(Database &db) const {
 
 void SqliteDialect::pack(Database &db) const {
     db.exec(QStringLiteral("VACUUM"));
+}
+
+// Qt passes no code with a failed commit: the connection still has it.
+int SqliteDialect::failureCode(const QSqlError &error, const QSqlDriver *driver) const {
+    bool known = false;
+    const int code = error.nativeErrorCode().toInt(&known);
+    if (known && code > 0)
+        return code;
+    if (!driver || !driver->isOpen())
+        return 0;
+    return sqlite3_errcode(*static_cast<sqlite3 *const *>(driver->handle().constData()));
 }
 
 QString SqliteDialect::failureText(int code, const QString &detail) const {

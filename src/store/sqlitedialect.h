@@ -19,11 +19,17 @@ class SqliteDialect final : public Dialect {
     QString notDate(const QString &column, int firstYear, int lastYear) const override;
     QString noNumber(const QString &column) const override;
 
-    QString columnType(ColumnType type) const override;
+    QString columnType(const Column &column) const override;
+    QString createTable(const Table &table) const override;
+    QStringList columns(Database &db, const QString &table) const override;
+    void rebuildAs(Database &db, const QString &target, const QString &source) const override;
+    void emptyTable(Database &db, const QString &table) const override;
     QString storedTable(const QString &table) const override;
     void makeScratchCopy(Database &db, const QString &workTable) const override;
     void prepareConnection(Database &db) const override;
-    QString beginHoldingWrites() const override;
+    void begin(Database &db, TransactionKind kind) const override;
+    void holdWritesFromNow(Database &db) const override;
+    qint64 insert(Database &db, const QString &sql, const QVariantList &binds) const override;
 
     QStringList tableNames(Database &db) const override;
     bool hasIndex(Database &db, const QString &name) const override;
@@ -33,6 +39,7 @@ class SqliteDialect final : public Dialect {
     QString foreignEncoding(Database &db) const override;
     void pack(Database &db) const override;
 
+    int failureCode(const QSqlError &error, const QSqlDriver *driver) const override;
     QString failureText(int code, const QString &detail) const override;
     bool waitingMayMend(int code) const override;
 };

@@ -81,6 +81,11 @@ bool readStoredNumber(const QVariant &value, double *number) {
 }
 
 bool readStoredDate(const QVariant &value, QDate *date) {
+    // A server keeps days as days.
+    if (value.typeId() == QMetaType::QDate) {
+        *date = value.toDate();
+        return date->isValid() && date->year() >= kFirstYear && date->year() <= kLastYear;
+    }
     return value.typeId() == QMetaType::QString && parseStoredDate(value.toString().toUtf8(), date);
 }
 

@@ -53,8 +53,8 @@ inline constexpr double kLargestSensibleNumber = 1e15;
 
 // A number column's value: null reads as 0. False for text and for a non-finite number.
 bool readStoredNumber(const QVariant &value, double *number);
-// A date column's value: text yyyy-MM-dd of a real day between 1900 and 2200. False otherwise
-// (null included).
+// A date column's value: text yyyy-MM-dd (a file store) or a day (a server) of a real day between
+// 1900 and 2200. False otherwise (null included).
 bool readStoredDate(const QVariant &value, QDate *date);
 // The same from the text's UTF-8 bytes.
 bool parseStoredDate(QByteArrayView text, QDate *date);

@@ -73,7 +73,7 @@ class ExportBinaryTest : public QObject {
                                       << "单位名称,合同号,维修费,赔偿费,押金,钢管,扣件,日租金,"
                                          "累计租金,已交租金,应收租金,是否结账";
         QTest::newRow("accounts") << "sbpass"
-                                  << "姓名,权限,密码";
+                                  << "姓名,权限";
     }
     void captions() {
         QFETCH(QString, table);

@@ -3,6 +3,7 @@
 #include "common/core/session.h"
 #include "common/core/texts.h"
 #include "entry/core/chargelines.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 
 #include <QTest>
@@ -22,6 +23,8 @@ const master::Contract kContract{"华建", "C1", "否", {}, {}};
 class ChargeLinesTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     // The rules write for a user with the entry right only.
     void init() { common::Session::logIn("张三", "录入"); }
 
@@ -136,12 +139,14 @@ class ChargeLinesTest : public QObject {
         const QString other = compensation ? "czb1" : "czb2";
         TempStore temp;
         auto &db = temp.db();
+        db.exec("INSERT INTO sp2 (khm, numa, jz) VALUES ('华建', 'C1', '否')");
         ChargeLines lines(db, kind);
         lines.add(kContract, {"钢管", "O'Neil\"", 3, 12.5});
-        const qint64 rowId = db.scalar("SELECT rowid FROM " + kind.table).toLongLong();
+        const qint64 rowId =
+            db.scalar("SELECT " + db.rowKey() + " FROM " + kind.table).toLongLong();
         QCOMPARE(db.rows("SELECT khm, numa, namea, a1, a2, a3, a4 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "钢管", "O'Neil\"", 3.0, 12.5, 37.5}}));
-        lines.update(rowId, {"扣件", "丢失", 4, 12.5});
+        lines.update(store::readRow(db, kind.table, rowId), {"扣件", "丢失", 4, 12.5});
         QCOMPARE(db.rows("SELECT khm, numa, namea, a1, a2, a3, a4 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "扣件", "丢失", 4.0, 12.5, 50.0}}));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + other).toInt(), 0);
@@ -149,12 +154,13 @@ class ChargeLinesTest : public QObject {
         common::Session::logIn("李四", "查询");
         for (const common::Outcome &refused :
              {lines.add(kContract, {"钢管", "损坏", 1, 1}),
-              lines.update(rowId, {"钢管", "损坏", 1, 1}), lines.remove(rowId)})
+              lines.update(store::readRow(db, kind.table, rowId), {"钢管", "损坏", 1, 1}),
+              lines.remove(store::readRow(db, kind.table, rowId))})
             QCOMPARE(refused.message, common::texts::kEntryRightNeeded);
         QCOMPARE(db.rows("SELECT khm, numa, namea, a1, a2, a3, a4 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "扣件", "丢失", 4.0, 12.5, 50.0}}));
         common::Session::logIn("张三", "录入");
-        lines.remove(rowId);
+        lines.remove(store::readRow(db, kind.table, rowId));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + kind.table).toInt(), 0);
     }
 

@@ -5,6 +5,7 @@
 #include "entry/core/movementproposal.h"
 #include "entry/core/movementrules.h"
 #include "entry/core/movementview.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "store/resultset.h"
 
@@ -14,6 +15,14 @@ using entry::MovementBox;
 using entry::MovementInput;
 
 namespace {
+
+// A movement's stored values.
+store::Row storedRow(store::Database &db, qint64 key) {
+    return db
+        .rows("SELECT " + db.columns("czb").join(',') + " FROM czb WHERE " + db.rowKey() + "=?",
+              {key})
+        .first();
+}
 
 const master::Contract kContract{QStringLiteral("华建"), QStringLiteral("C1"), master::kOpen,
                                  QDate(2024, 3, 1), QDate(2024, 3, 31)};
@@ -43,6 +52,8 @@ int movements(store::Database &db) {
 class MovementRulesTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     // The rules write for a user with the entry right only.
     void init() { common::Session::logIn("张三", "录入"); }
 
@@ -121,9 +132,10 @@ class MovementRulesTest : public QObject {
         common::Session::logIn("李四", "查询");
         entry::MovementBook book(db, kContract);
         const MovementInput input{QDate(2024, 3, 15), 10, 0, 0};
-        const QString refusal = write == "add"    ? book.add("钢管", input).message
-                                : write == "edit" ? book.update(1, input).message
-                                                  : book.remove(1).message;
+        const QString refusal = write == "add" ? book.add("钢管", input).message
+                                : write == "edit"
+                                    ? book.update(store::readRow(db, "czb", 1), input).message
+                                    : book.remove(store::readRow(db, "czb", 1)).message;
         QCOMPARE(refusal, QStringLiteral("只能查看数据：录入、修改和删除需要具有“录入”权限的用户"
                                          "（管理员可在 系统维护 → 密码修改 中添加）。"));
         QCOMPARE(tableRows(db, "czb"), before);
@@ -138,7 +150,8 @@ class MovementRulesTest : public QObject {
         const entry::MovementSave saved = book.add("钢管", {QDate(2024, 3, 11), -20, 4, 1});
         QVERIFY(saved.ok());
         QCOMPARE(temp.db().rows("SELECT khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8,"
-                                " a9, a10 FROM czb WHERE rowid=?",
+                                " a9, a10 FROM czb WHERE " +
+                                    temp.db().rowKey() + "=?",
                                 {saved.rowId}),
                  (QList<store::Row>{{"华建", "C1", "2024-03-11", "钢管", -20.0, -20.0, 0.0, 0.02,
                                      0.0, 4.0, 0.0, 1.0, 0.0, 0.0}}));
@@ -178,16 +191,19 @@ class MovementRulesTest : public QObject {
         temp.db().exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a4, a8)"
                        " VALUES ('华建', 'C1', ?, '钢管', 7, 7, 0.03, ?)",
                        {store::dateValue(fromDate), fromStopDays});
-        const qint64 rowId = temp.db().scalar("SELECT max(rowid) FROM czb").toLongLong();
-        const store::Row before =
-            temp.db().rows("SELECT * FROM czb WHERE rowid=?", {rowId}).first();
+        const qint64 rowId =
+            temp.db().scalar("SELECT max(" + temp.db().rowKey() + ") FROM czb").toLongLong();
+        const store::Row before = storedRow(temp.db(), rowId);
         entry::MovementBook book(temp.db(), kContract);
-        const entry::MovementSave saved = book.update(rowId, {date, quantity, 6, stopDays});
+        const entry::MovementSave saved =
+            book.update(store::readRow(temp.db(), "czb", rowId), {date, quantity, 6, stopDays});
         QCOMPARE(saved.message, message);
-        const QList<store::Row> after = temp.db().rows(
-            "SELECT khm, numa, namea, a4, datea, a1, a2, a6, a8 FROM czb WHERE rowid=?", {rowId});
+        const QList<store::Row> after =
+            temp.db().rows("SELECT khm, numa, namea, a4, datea, a1, a2, a6, a8 FROM czb WHERE " +
+                               temp.db().rowKey() + "=?",
+                           {rowId});
         if (!message.isEmpty()) {
-            QCOMPARE(temp.db().rows("SELECT * FROM czb WHERE rowid=?", {rowId}).first(), before);
+            QCOMPARE(storedRow(temp.db(), rowId), before);
             return;
         }
         // Customer, contract, material and price stay; a2 follows the new quantity.
@@ -200,7 +216,8 @@ class MovementRulesTest : public QObject {
         fill(temp.db());
         entry::MovementBook book(temp.db(), kContract);
         const qint64 first = book.add("扣件", {QDate(2024, 3, 15), 5, 0, 0}).rowId;
-        QVERIFY(book.update(first, {QDate(2024, 3, 15), 5, 0, 3}).ok());
+        QVERIFY(book.update(store::readRow(temp.db(), "czb", first), {QDate(2024, 3, 15), 5, 0, 3})
+                    .ok());
     }
 
     void rowPricedZeroCannotBeEdited() {
@@ -209,8 +226,12 @@ class MovementRulesTest : public QObject {
         temp.db().exec("UPDATE czb SET a4=0 WHERE datea='2024-03-05'");
         entry::MovementBook book(temp.db(), kContract);
         const qint64 rowId =
-            temp.db().scalar("SELECT rowid FROM czb WHERE datea='2024-03-05'").toLongLong();
-        QCOMPARE(book.update(rowId, {QDate(2024, 3, 5), 90, 0, 0}).message, kNoPrice);
+            temp.db()
+                .scalar("SELECT " + temp.db().rowKey() + " FROM czb WHERE datea='2024-03-05'")
+                .toLongLong();
+        QCOMPARE(book.update(store::readRow(temp.db(), "czb", rowId), {QDate(2024, 3, 5), 90, 0, 0})
+                     .message,
+                 kNoPrice);
     }
 
     // Quotes in names are plain characters.
@@ -220,6 +241,8 @@ class MovementRulesTest : public QObject {
         temp.db().exec("INSERT INTO sp1 (namea, dj) VALUES (?, 0.5)", {"O'x\"1"});
         const master::Contract quoted{"O'Neil \"东\"", "A'1", master::kOpen, QDate(2024, 1, 1),
                                       QDate(2024, 12, 31)};
+        temp.db().exec("INSERT INTO sp2 (khm, numa, jz) VALUES (?, ?, ?)",
+                       {quoted.customer, quoted.number, quoted.settled});
         entry::MovementBook book(temp.db(), quoted);
         QVERIFY(book.add("O'x\"1", {QDate(2024, 5, 1), 3, 0, 0}).ok());
         QVERIFY(book.add("O'x\"1", {QDate(2024, 5, 2), -1, 0, 2}).ok());
@@ -233,7 +256,9 @@ class MovementRulesTest : public QObject {
         TempStore temp;
         fill(temp.db());
         entry::MovementBook book(temp.db(), kContract);
-        book.remove(temp.db().scalar("SELECT rowid FROM czb WHERE a8=2").toLongLong());
+        const qint64 stopDays =
+            temp.db().scalar("SELECT " + temp.db().rowKey() + " FROM czb WHERE a8=2").toLongLong();
+        book.remove(store::readRow(temp.db(), "czb", stopDays));
         QCOMPARE(temp.db().rows("SELECT datea FROM czb"), (QList<store::Row>{{"2024-03-05"}}));
     }
 

@@ -4,6 +4,7 @@
 #include "common/core/session.h"
 #include "common/core/texts.h"
 #include "entry/core/payments.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 
 #include <QTest>
@@ -25,6 +26,8 @@ void addContracts(store::Database &db) {
 class PaymentsTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     // The rules write for a user with the entry right only.
     void init() { common::Session::logIn("张三", "录入"); }
 
@@ -109,10 +112,12 @@ class PaymentsTest : public QObject {
         const QString other = rent ? "sp3" : "sp4";
         TempStore temp;
         auto &db = temp.db();
+        addContracts(db);
         Payments payments(db, kind);
         payments.add(kContract, {QDate(2024, 3, 5), "现金", 500});
-        const qint64 rowId = db.scalar("SELECT rowid FROM " + kind.table).toLongLong();
-        payments.update(rowId, {QDate(2024, 3, 6), "银行", -150.5});
+        const qint64 rowId =
+            db.scalar("SELECT " + db.rowKey() + " FROM " + kind.table).toLongLong();
+        payments.update(store::readRow(db, kind.table, rowId), {QDate(2024, 3, 6), "银行", -150.5});
         QCOMPARE(db.rows("SELECT khm, numa, datea, lx, a1 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "2024-03-06", "银行", -150.5}}));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + other).toInt(), 0);
@@ -120,12 +125,14 @@ class PaymentsTest : public QObject {
         common::Session::logIn("李四", "查询");
         for (const common::Outcome &refused :
              {payments.add(kContract, {QDate(2024, 3, 7), "现金", 1}),
-              payments.update(rowId, {QDate(2024, 3, 7), "现金", 1}), payments.remove(rowId)})
+              payments.update(store::readRow(db, kind.table, rowId),
+                              {QDate(2024, 3, 7), "现金", 1}),
+              payments.remove(store::readRow(db, kind.table, rowId))})
             QCOMPARE(refused.message, common::texts::kEntryRightNeeded);
         QCOMPARE(db.rows("SELECT khm, numa, datea, lx, a1 FROM " + kind.table),
                  (QList<store::Row>{{"华建", "C1", "2024-03-06", "银行", -150.5}}));
         common::Session::logIn("张三", "录入");
-        payments.remove(rowId);
+        payments.remove(store::readRow(db, kind.table, rowId));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + kind.table).toInt(), 0);
     }
 

@@ -4,6 +4,7 @@
 
 #include "common/core/session.h"
 #include "common/core/texts.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "master/core/contracts.h"
 #include "master/core/materials.h"
@@ -19,7 +20,7 @@ namespace {
 QList<store::Row> snapshot(store::Database &db) {
     QList<store::Row> rows;
     for (const char *table : {"sp1", "sp2", "czb", "czb1", "czb2", "sp3", "sp4"})
-        rows += db.rows(QStringLiteral("SELECT '%1', * FROM %1 ORDER BY rowid").arg(table));
+        rows += storedRows(db, table);
     return rows;
 }
 
@@ -39,18 +40,13 @@ void fill(store::Database &db) {
                     .arg(table));
 }
 
-// Makes every write of `operation` to `table` fail, as a full disk or a damaged file would.
-void refuse(store::Database &db, const QString &table, const QString &operation) {
-    db.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %2 ON %1 BEGIN "
-                           "SELECT RAISE(ABORT, 'disk I/O error'); END")
-                .arg(table, operation));
-}
-
 } // namespace
 
 class CascadesTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     // The rules write for a user with the entry right only.
     void init() { common::Session::logIn("张三", "录入"); }
 
@@ -81,7 +77,7 @@ class CascadesTest : public QObject {
         TempStore temp;
         store::Database &db = temp.db();
         fill(db);
-        refuse(db, failingTable, operation);
+        refuseWrites(db, failingTable, operation);
         const QList<store::Row> before = snapshot(db);
         const qint64 rowId = 1;
 
@@ -93,11 +89,12 @@ class CascadesTest : public QObject {
                 master::Contract renamed = old;
                 renamed.customer = "华建集团";
                 renamed.number = "C9";
-                master::Contracts(db).update(rowId, old, renamed);
+                master::Contracts(db).update(store::readRow(db, "sp2", rowId), old, renamed);
             } else if (cascade == "material") {
-                master::Materials(db).update(rowId, {"钢管A", 0.5, 0, 2});
+                master::Materials(db).update(store::readRow(db, "sp1", rowId),
+                                             {"钢管A", 0.5, 0, 2});
             } else {
-                master::Contracts(db).remove(rowId, "C1", true);
+                master::Contracts(db).remove(store::readRow(db, "sp2", rowId), "C1", true);
             }
         } catch (const store::Error &) {
             failed = true;
@@ -138,12 +135,14 @@ class CascadesTest : public QObject {
              }},
             {"material edit",
              [&] {
-                 return materials.update(1, {"钢管A", 0.5, 0, 2});
+                 return materials.update(store::readRow(db, "sp1", 1), {"钢管A", 0.5, 0, 2});
              }},
-            {"material deletion", [&] { return materials.remove(1); }},
+            {"material deletion", [&] { return materials.remove(store::readRow(db, "sp1", 1)); }},
             {"contract add", [&] { return contracts.add(edited); }},
-            {"contract edit", [&] { return contracts.update(1, stored, edited); }},
-            {"contract deletion", [&] { return contracts.remove(1, "C1", true); }},
+            {"contract edit",
+             [&] { return contracts.update(store::readRow(db, "sp2", 1), stored, edited); }},
+            {"contract deletion",
+             [&] { return contracts.remove(store::readRow(db, "sp2", 1), "C1", true); }},
         };
         QCOMPARE(writes.at(write)().message, common::texts::kEntryRightNeeded);
         QCOMPARE(snapshot(db), before);
@@ -169,7 +168,8 @@ class CascadesTest : public QObject {
         if (reopened)
             db.exec("UPDATE sp2 SET jz = ?", {master::kOpen});
         const QList<store::Row> before = snapshot(db);
-        const common::Outcome outcome = master::Contracts(db).remove(1, "C1", reopened);
+        const common::Outcome outcome =
+            master::Contracts(db).remove(store::readRow(db, "sp2", 1), "C1", reopened);
         QCOMPARE(outcome.message, refusal);
         QCOMPARE(snapshot(db), before);
     }

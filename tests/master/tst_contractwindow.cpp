@@ -340,8 +340,8 @@ class ContractWindowTest : public QObject {
         QCOMPARE(count(db, "SELECT count(*) FROM sp3 WHERE numa='C2'"), 1);
     }
 
-    // Another desk reopens the contract while the user is asked: the deletion checks again where
-    // it writes, is refused, and every row of the contract stays.
+    // Another desk reopens the contract while the user is asked: the deletion looks at the row
+    // again where it writes, finds it changed, is refused, and every row of the contract stays.
     void contractReopenedMeanwhileStays() {
         TempStore temp;
         auto &db = temp.db();
@@ -358,7 +358,8 @@ class ContractWindowTest : public QObject {
         QCOMPARE(messages->shown,
                  (QStringList{"真的要删除[华建]这个数据吗？",
                               "数据库中有数据，如果您选择确定删除，将删除当前客户的所有数据",
-                              "该客户还未结帐,无法删除!"}));
+                              "这条数据刚被另一台电脑改过，没有删除：现在显示的是改过的数据，"
+                              "请看过以后再删除。"}));
         db.exec("UPDATE sp2 SET jz = ? WHERE numa = 'C2'", {master::kSettled});
         QCOMPARE(tableRows(db, "sp2") + tableRows(db, "czb"), before);
         QCOMPARE(w.rows(), 3);

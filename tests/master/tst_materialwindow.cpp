@@ -145,6 +145,29 @@ class MaterialWindowTest : public QObject {
         QCOMPARE(count(db, "SELECT count(*) FROM czb WHERE namea='钢管'"), 1);
     }
 
+    // Another desk changed the material while this one edited it: the save is refused with the
+    // reason, the window leaves the edit and shows the material as the other desk left it.
+    void editOfARowChangedMeanwhile() {
+        TempStore temp;
+        auto &db = temp.db();
+        db.exec("INSERT INTO sp1 (namea, dj) VALUES ('钢管', 0.5)");
+        ScriptedMessagesGuard messages;
+        Window w(db);
+        w.select(0);
+        w.edit->click();
+        w.name->setText("钢管6米");
+        store::Database(temp.dir(), store::Database::Mode::Open, temp.address())
+            .exec("UPDATE sp1 SET dj = 0.75");
+        w.edit->click();
+        QCOMPARE(messages->shown, QStringList{"这条数据刚被另一台电脑改过，没有保存：现在显示的是"
+                                              "改过的数据，请看过以后再保存。"});
+        QCOMPARE(w.edit->text(), QStringLiteral("编辑(&E)"));
+        QCOMPARE(w.name->text(), QStringLiteral("钢管"));
+        QCOMPARE(w.price->text(), QStringLiteral("0.7500"));
+        QCOMPARE(db.rows("SELECT namea, dj FROM sp1"),
+                 (QList<store::Row>{{QStringLiteral("钢管"), 0.75}}));
+    }
+
     void renameReachesEveryLine() {
         TempStore temp;
         auto &db = temp.db();

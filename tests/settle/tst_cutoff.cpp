@@ -3,6 +3,7 @@
 // month's statements bills this month as it was.
 
 #include "fixtures/statementfixture.h"
+#include "fixtures/storebackend.h"
 #include "settle/core/contractlist.h"
 #include "settle/core/openstatement.h"
 #include "settle/core/summary.h"
@@ -54,6 +55,8 @@ class TestCutOff : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void laterMovementsChangeNothing_data() {
         QTest::addColumn<What>("what");
         QTest::addColumn<Method>("method");

@@ -3,6 +3,7 @@
 
 #include "common/core/money.h"
 #include "fixtures/monthendfixture.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "master/core/materials.h"
 #include "print/core/displayformat.h"
@@ -32,6 +33,8 @@ QVariant stored(store::Database &db, const char *sql) {
 class StatementRulesTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void proposedDates_data() {
         QTest::addColumn<int>("period");
         QTest::addColumn<QDate>("start");

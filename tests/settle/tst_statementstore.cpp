@@ -3,6 +3,7 @@
 #include "common/core/csv.h"
 #include "common/core/texts.h"
 #include "fixtures/statementfixture.h"
+#include "fixtures/storebackend.h"
 #include "settle/core/movement.h"
 #include "settle/core/openstatement.h"
 #include "settle/core/statementrun.h"
@@ -20,6 +21,8 @@ class TestStatementStore : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void init();
     void cleanup();
     void readOrder_data();

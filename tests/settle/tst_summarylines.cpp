@@ -3,6 +3,7 @@
 
 #include "common/core/csv.h"
 #include "fixtures/statementfixture.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/summaryfixture.h"
 #include "settle/core/catalogue.h"
 #include "settle/core/computation.h"
@@ -22,6 +23,8 @@ class TestSummaryLines : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void init();
     void cleanup();
     void values_data();

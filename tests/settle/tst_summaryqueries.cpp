@@ -1,6 +1,7 @@
 // The contract list of the summary and query windows, the customer-balance list and the stock
 // figures over the store of summaryfixture.h.
 
+#include "fixtures/storebackend.h"
 #include "fixtures/summaryfixture.h"
 #include "settle/core/contractlist.h"
 #include "settle/core/customerbalance.h"
@@ -19,6 +20,8 @@ class TestSummaryQueries : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void init();
     void cleanup();
     void contractList_data();

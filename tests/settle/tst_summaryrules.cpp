@@ -1,6 +1,7 @@
 // What the summary windows decide without widgets: the grid's columns, the printed headings, the
 // printed row height and when printing is open.
 
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "settle/core/summaryheadings.h"
 #include "settle/core/summaryprintgate.h"
@@ -30,6 +31,8 @@ class TestSummaryRules : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void distributionColumns_data() {
         QTest::addColumn<int>("catalogue");
         QTest::addColumn<QStringList>("shownMaterials");
@@ -164,6 +167,8 @@ class TestSummaryRules : public QObject {
         QFETCH(QVariant, stored);
         QFETCH(int, read);
         TempStore temp;
+        if (temp.db().isServer() && stored.typeId() == QMetaType::QString)
+            QSKIP("a server's number columns hold numbers only");
         for (const char *column : {"b9", "b10"}) {
             temp.db().exec(QStringLiteral("UPDATE srf SET %1 = ?").arg(column), {stored});
             QCOMPARE(printRowHeight(temp.db(), column), read);

@@ -1,6 +1,7 @@
 // Each summary and query stores its result all or nothing: a store error on the way and an
 // abandoned run leave the previous result in place.
 
+#include "fixtures/storebackend.h"
 #include "fixtures/summaryfixture.h"
 #include "fixtures/tempstore.h"
 #include "settle/core/contractlist.h"
@@ -18,6 +19,8 @@ class TestSummaryWrites : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void init();
     void cleanup();
     void storeError_data();

@@ -3,17 +3,20 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "fixtures/controls.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "shell/accountwindow.h"
 #include "shell/changeuserwindow.h"
 #include "shell/core/accountbook.h"
 #include "shell/core/accounts.h"
+#include "shell/core/passwordhash.h"
 #include "shell/loginwindow.h"
 #include "shell/passwordchangewindow.h"
 #include "shell/passwordcheckwindow.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,11 +30,22 @@ namespace {
 
 using Accounts = QList<QStringList>; // name, right, password of every account in order
 
-Accounts accountsOf(store::Database &db) {
+// A password kept hashed reads as "#" and the one of `typed` it was made from ("#?" for none);
+// one still kept in clear as it is.
+Accounts accountsOf(store::Database &db, const QStringList &typed = {}) {
     Accounts accounts;
     for (const store::Row &row :
-         db.rows("SELECT namea, popedoma, passa FROM sbpass ORDER BY rowid"))
-        accounts << QStringList{row[0].toString(), row[1].toString(), row[2].toString()};
+         db.rows("SELECT namea, popedoma, passa FROM sbpass ORDER BY " + db.rowKey())) {
+        QString password = row[2].toString();
+        if (shell::passwords::isHash(password)) {
+            const QString stored = password;
+            password = "#?";
+            for (const QString &candidate : typed)
+                if (shell::passwords::matches(stored, candidate))
+                    password = "#" + candidate;
+        }
+        accounts << QStringList{row[0].toString(), row[1].toString(), password};
+    }
     return accounts;
 }
 
@@ -77,6 +91,8 @@ void addStaff(TempStore &temp) {
 class AccountsTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void init() { common::Session::logIn("管理员", "管理"); }
 
     void newPasswordProblem_data() {
@@ -164,7 +180,6 @@ class AccountsTest : public QObject {
         QFETCH(QString, shown);
         TempStore temp;
         addStaff(temp);
-        const Accounts before = accountsOf(temp.db());
         ScriptedMessagesGuard messages;
         ScriptedWindowsGuard windows;
         windows->steps << [&](QDialog &window) {
@@ -180,7 +195,10 @@ class AccountsTest : public QObject {
         type(&check, "edit1", "7");
         click(&check, "btn_login");
         QCOMPARE(messages->shown, QStringList{shown});
-        QCOMPARE(accountsOf(temp.db()), before);
+        // The password check kept the password it took, now hashed.
+        QCOMPARE(
+            accountsOf(temp.db(), {"7"}),
+            Accounts({{"管理员", "管理", "1"}, {"张三", "录入", "#7"}, {"李四", "查询", "8"}}));
     }
 
     // Every account of the user's name takes the new password; quotes are plain characters.
@@ -200,10 +218,18 @@ class AccountsTest : public QObject {
         type(&check, "edit1", "7");
         click(&check, "btn_login");
         QCOMPARE(messages->shown, QStringList{"密码已经成功修改，以后系统将启用新密码！"});
-        QCOMPARE(accountsOf(temp.db()), Accounts({{"管理员", "管理", "1"},
-                                                  {"张三", "录入", "a\"b'c"},
-                                                  {"李四", "查询", "8"},
-                                                  {"张三", "查询", "a\"b'c"}}));
+        QCOMPARE(accountsOf(temp.db(), {"a\"b'c"}), Accounts({{"管理员", "管理", "1"},
+                                                              {"张三", "录入", "#a\"b'c"},
+                                                              {"李四", "查询", "8"},
+                                                              {"张三", "查询", "#a\"b'c"}}));
+        // Whoever reads the account table, or the store's file, does not find the password.
+        for (const store::Row &row : temp.db().rows("SELECT passa FROM sbpass"))
+            QVERIFY(!row[0].toString().contains("a\"b'c"));
+        if (!temp.db().isServer()) {
+            QFile file(temp.db().filePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(!file.readAll().contains("a\"b'c"));
+        }
     }
 
     void firstAccountKeepsNameAndRight() {
@@ -220,11 +246,23 @@ class AccountsTest : public QObject {
         QCOMPARE(w.right->currentText(), QStringLiteral("管理"));
         QCOMPARE(messages->shown, QStringList(2, "系统管理员数据不能修改，但您可以修改密码！"));
 
-        typeInto(w.password, "2"); // the password may change
+        QCOMPARE(w.password->text(), QString()); // a stored password is not shown
+        typeInto(w.password, "25");              // the password may change
         click(&w.window, "btn_del");
         QCOMPARE(messages->shown.last(), QStringLiteral("这是管理员数据，系统无法删除！"));
-        QCOMPARE(accountsOf(temp.db()).first(), QStringList({"管理员", "管理", "12"}));
+        QCOMPARE(accountsOf(temp.db(), {"25"}).first(), QStringList({"管理员", "管理", "#25"}));
         QCOMPARE(accountsOf(temp.db()).size(), 3);
+    }
+
+    // Passwords are kept hashed: the grid lists names and rights only.
+    void gridShowsNoPasswords() {
+        TempStore temp;
+        addStaff(temp);
+        AccountWindow w(temp);
+        QStringList titles;
+        for (int column = 0; column < w.grid->model()->columnCount(); ++column)
+            titles << w.grid->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(titles, QStringList({"姓名", "权限"}));
     }
 
     // Browse mode stores every keystroke into the current account at once.
@@ -234,13 +272,19 @@ class AccountsTest : public QObject {
         ScriptedMessagesGuard messages;
         AccountWindow w(temp);
         w.select(1);
-        QCOMPARE(w.password->text(), QStringLiteral("7"));
+        QCOMPARE(w.password->text(), QString());
         type(&w.window, "Edit1", "王五");
         w.right->setFocus();
         QTest::keyClick(w.right, Qt::Key_Down);
         type(&w.window, "Edit2", "55");
-        QCOMPARE(accountsOf(temp.db())[1], QStringList({"王五", "查询", "55"}));
+        QCOMPARE(w.password->text(), QStringLiteral("55"));
+        QCOMPARE(accountsOf(temp.db(), {"55"})[1], QStringList({"王五", "查询", "#55"}));
         QVERIFY(messages->shown.isEmpty());
+        // Another account's password is not shown either, nor this one's on coming back.
+        w.select(2);
+        QCOMPARE(w.password->text(), QString());
+        w.select(1);
+        QCOMPARE(w.password->text(), QString());
     }
 
     void addAccount_data() {
@@ -284,7 +328,8 @@ class AccountsTest : public QObject {
         const Accounts accounts = accountsOf(temp.db());
         if (stored) {
             QCOMPARE(accounts.size(), 4);
-            QCOMPARE(accounts.last(), QStringList({name, "录入", password}));
+            QCOMPARE(accountsOf(temp.db(), {password}).last(),
+                     QStringList({name, "录入", "#" + password}));
             QVERIFY(messages->shown.isEmpty());
         } else {
             QCOMPARE(accounts.size(), 3);
@@ -339,7 +384,8 @@ class AccountsTest : public QObject {
         TempStore temp;
         addStaff(temp);
         auto &db = temp.db();
-        const QList<store::Row> keys = db.rows("SELECT rowid FROM sbpass ORDER BY rowid");
+        const QList<store::Row> keys =
+            db.rows("SELECT " + db.rowKey() + " FROM sbpass ORDER BY " + db.rowKey());
         const qint64 first = keys[0][0].toLongLong(), clerk = keys[1][0].toLongLong();
         const Accounts before = accountsOf(db);
 
@@ -360,7 +406,8 @@ class AccountsTest : public QObject {
 
         QVERIFY(byAdministrator.setField(first, "passa", "9").ok());
         QVERIFY(byAdministrator.remove(clerk).ok());
-        QCOMPARE(accountsOf(db), Accounts({{"管理员", "管理", "9"}, {"李四", "查询", "8"}}));
+        QCOMPARE(accountsOf(db, {"9"}),
+                 Accounts({{"管理员", "管理", "#9"}, {"李四", "查询", "8"}}));
     }
 
     // Leaving gives the first account its right back and drops accounts without name or right.

@@ -1,9 +1,12 @@
 #include "common/core/session.h"
 #include "common/core/settings.h"
 #include "common/messages.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "shell/core/housekeeping.h"
+#include "shell/core/login.h"
+#include "shell/core/passwordhash.h"
 #include "shell/loginwindow.h"
 #include "shell/singleinstance.h"
 
@@ -42,6 +45,8 @@ class LoginTest : public QObject {
     };
 
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void init() { common::Session::logOut(); }
 
     void oneAccountAsksOnlyThePassword() {
@@ -78,6 +83,45 @@ class LoginTest : public QObject {
         QCOMPARE(loggedIn[0][0].toString(), QStringLiteral("李四"));
         QCOMPARE(common::Session::right(), QStringLiteral("查询"));
         QCOMPARE(common::option(temp.db(), "a4").toString(), QStringLiteral("2"));
+    }
+
+    // A password kept in clear is replaced by its hash at its first successful login, and the
+    // next login takes the hash; a failed login changes nothing.
+    void loginHashesAClearPassword_data() {
+        QTest::addColumn<bool>("byName");
+        QTest::newRow("password only") << false;
+        QTest::newRow("name and password") << true;
+    }
+    void loginHashesAClearPassword() {
+        QFETCH(bool, byName);
+        TempStore temp;
+        if (byName)
+            temp.addAccount("张三", "录入", "7");
+        const QString password = byName ? "7" : "1";
+        const QString account = byName ? "张三" : "管理员";
+        const auto stored = [&](const QString &name) {
+            return temp.db().scalar("SELECT passa FROM sbpass WHERE namea=?", {name}).toString();
+        };
+        ScriptedMessagesGuard messages;
+        for (int login = 0; login < 2; ++login) {
+            Window w(temp.db());
+            if (byName)
+                w.names->setCurrentIndex(1);
+            QSignalSpy loggedIn(&w.login, &shell::LoginWindow::loggedIn);
+            w.enter("8");
+            QCOMPARE(stored(account) == password, login == 0);
+            w.enter(password);
+            QCOMPARE(loggedIn.count(), 1);
+            QCOMPARE(loggedIn[0][0].toString(), account);
+            QVERIFY(shell::passwords::isHash(stored(account)));
+            QVERIFY(shell::passwords::matches(stored(account), password));
+        }
+        if (byName)
+            QCOMPARE(stored("管理员"), QStringLiteral("1")); // not used, so kept as it was
+        // The stored hash is no password.
+        shell::LoginGate gate(temp.db());
+        QCOMPARE(gate.attempt(account, stored(account)).outcome,
+                 shell::LoginGate::Outcome::TryAgain);
     }
 
     void rememberedPosition_data() {
@@ -157,8 +201,9 @@ class LoginTest : public QObject {
     // A store the upgrade cannot handle shows the store's error and skips the rest.
     void failingHousekeepingShowsTheError() {
         TempStore temp;
-        temp.db().exec("DROP TABLE temp.czbhz"); // the connection's copy and the stored table
-        temp.db().exec("DROP TABLE main.czbhz");
+        // The connection's copy and the stored table.
+        temp.db().exec(temp.db().isServer() ? "DROP TABLE pg_temp.czbhz" : "DROP TABLE temp.czbhz");
+        temp.db().exec("DROP TABLE " + temp.db().dialect().storedTable("czbhz"));
         temp.db().exec("INSERT INTO czbtem (khm) VALUES ('上次')");
         ScriptedMessagesGuard messages;
         Window w(temp.db());
@@ -180,7 +225,7 @@ class LoginTest : public QObject {
         shell::cleanUpAtStart(db);
         shell::cleanUpSetup(db);
         QCOMPARE(dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                 QStringList({"rental.db"}));
+                 db.isServer() ? QStringList() : QStringList({"rental.db"}));
         QCOMPARE(db.columns("czbtem1"), db.columns("czbtem"));
         QCOMPARE(common::option(db, "a2").toString(), QStringLiteral("delsetupfile"));
 

@@ -1,3 +1,4 @@
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "store/database.h"
 #include "store/storedvalues.h"
@@ -10,6 +11,8 @@
 class AppendRowsTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void rowsComeBackInOrder_data() {
         QTest::addColumn<int>("count");
         for (int count : {0, 1, 63, 64, 65, 127, 128, 200})

@@ -1,3 +1,4 @@
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
 #include "store/resultset.h"
 
@@ -7,6 +8,8 @@
 class ResultSetTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void naturalOrderAndCurrentRow() {
         TempStore temp;
         auto &db = temp.db();

@@ -1,13 +1,19 @@
 #include "fixtures/files.h"
+#include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
+#include "fixtures/throwawaypostgres.h"
 #include "store/database.h"
+#include "store/serverconnection.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 // The stored names are data other programs and older stores rely on: exact, letter case included.
 class SchemaTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { REQUIRE_STORE_BACKEND(); }
+
     void columns_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("columns");
@@ -55,10 +61,60 @@ class SchemaTest : public QObject {
         QCOMPARE(temp.db().columns(table), columns.split(','));
     }
 
+    // On a server the same tables get real types, with the widths of the text columns, and an
+    // identity column that gives their rows in the order they were entered.
+    void serverTables() {
+        ThrowawayPostgres server;
+        if (const QString why = server.start(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QString problem;
+        const auto address = store::Address::parse(server.createDatabase("types"), &problem);
+        {
+            QSqlDatabase db = store::openServerConnection(*address, "types");
+            QSqlQuery query(db);
+            for (const store::Table &table : store::schema::tables())
+                QVERIFY2(query.exec(store::schema::createServerTableSql(table)),
+                         qPrintable(query.lastError().text()));
+            const auto typesOf = [&](const QString &table) {
+                QStringList types;
+                query.prepare("SELECT column_name, data_type, character_maximum_length "
+                              "FROM information_schema.columns WHERE table_name = ? "
+                              "ORDER BY ordinal_position");
+                query.addBindValue(table);
+                query.exec();
+                while (query.next())
+                    types << query.value(0).toString() + ' ' + query.value(1).toString() +
+                                 (query.isNull(2) ? QString() : ' ' + query.value(2).toString());
+                return types;
+            };
+            QCOMPARE(typesOf("sp2"),
+                     QStringList({"rowkey bigint", "khm character varying 30",
+                                  "numa character varying 10", "jz character varying 2",
+                                  "begina date", "enda date", "a1 character varying 30",
+                                  "a2 double precision", "bz character varying 120"}));
+            QCOMPARE(typesOf("dwm").mid(4, 2),
+                     QStringList({"a4 character varying 50", "indexa smallint"}));
+            QCOMPARE(typesOf("czbtem").mid(13, 4),
+                     QStringList({"a10 double precision", "khm character varying 30", "dbegin date",
+                                  "dend date"}));
+            QCOMPARE(typesOf("sbpass").last(), QStringLiteral("passa character varying 128"));
+            for (const char *name : {"乙", "甲", "丙"})
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO sbpass (namea) VALUES ('%1')")
+                                       .arg(QString::fromUtf8(name))));
+            QVERIFY(query.exec("UPDATE sbpass SET popedoma = '录入' WHERE namea = '乙'"));
+            QVERIFY(query.exec("SELECT namea FROM sbpass ORDER BY rowkey"));
+            QStringList order;
+            while (query.next())
+                order << query.value(0).toString();
+            QCOMPARE(order, QStringList({"乙", "甲", "丙"}));
+        }
+        QSqlDatabase::removeDatabase("types");
+    }
+
     void newStoreHasItsDefaults() {
         TempStore temp;
         auto &db = temp.db();
-        QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE type='table'").toInt(), 14);
+        QCOMPARE(db.dialect().tableNames(db).size(), 14);
         QCOMPARE(db.scalar("SELECT count(*) FROM dwm").toInt(), 1);
         QCOMPARE(db.scalar("SELECT count(*) FROM srf").toInt(), 1);
         QCOMPARE(db.rows("SELECT namea, popedoma FROM sbpass"),
@@ -90,11 +146,12 @@ class SchemaTest : public QObject {
     void workTablesAreScratchOfOneConnection() {
         TempStore temp;
         auto &db = temp.db();
-        const QByteArray before = readFile(db.filePath());
+        const QByteArray before = db.isServer() ? QByteArray() : readFile(db.filePath());
         db.exec("INSERT INTO czbtem (namea, a1) VALUES (?, ?)", {"钢管", 3});
-        QCOMPARE(readFile(db.filePath()), before);
+        if (!db.isServer())
+            QCOMPARE(readFile(db.filePath()), before);
 
-        store::Database other(temp.dir());
+        store::Database other(temp.dir(), store::Database::Mode::Open, temp.address());
         QCOMPARE(other.scalar("SELECT count(*) FROM czbtem").toInt(), 0);
         other.exec("INSERT INTO czbtem (namea, a1) VALUES (?, ?)", {"扣件", 5});
         QCOMPARE(db.rows("SELECT namea, a1 FROM czbtem"),
@@ -102,10 +159,10 @@ class SchemaTest : public QObject {
 
         db.addColumn("czbtem", "extra", store::ColumnType::Float);
         db.exec("INSERT INTO czbtem (namea, extra) VALUES (?, ?)", {"模板", 1.5});
-        QCOMPARE(db.scalar("SELECT total(extra) FROM czbtem").toDouble(), 1.5);
+        QCOMPARE(db.scalar("SELECT sum(extra) FROM czbtem").toDouble(), 1.5);
         db.rebuildAs("czbtem1", "czbtem");
         db.exec("INSERT INTO czbtem1 (extra) VALUES (?)", {2.5});
-        QCOMPARE(db.scalar("SELECT total(extra) FROM czbtem1").toDouble(), 2.5);
+        QCOMPARE(db.scalar("SELECT sum(extra) FROM czbtem1").toDouble(), 2.5);
     }
 
     void failedTransactionLeavesNothing() {

@@ -14,6 +14,7 @@
 #include "store/database.h"
 #include "store/datafolder.h"
 #include "store/storecheck.h"
+#include "store/storecopy.h"
 #include "store/upgrade.h"
 
 #include <QDir>
@@ -150,6 +151,17 @@ void placeFiles(FileSwap &swap, const Extracted &extracted, const Staging &stagi
             swap.place(from.filePath(file), data.filePath(file));
 }
 
+// Replaces every row of a server store's tables by those of the store file extracted into
+// `folder`, all in one transaction of the server.
+void replaceServerContent(store::Database &db, const QString &folder) {
+    store::Database extracted(folder);
+    store::Transaction writing(db);
+    store::Transaction reading(extracted, store::Transaction::Kind::Snapshot);
+    store::copyTables(extracted, db);
+    reading.commit();
+    writing.commit();
+}
+
 void restore(store::Database &db, const QString &archivePath, bool withPictures, QString *note) {
     if (db.inTransaction())
         throw Failure(QStringLiteral("还有没写完的数据，不能恢复：请先保存或取消正在编辑的数据。"));
@@ -168,11 +180,19 @@ void restore(store::Database &db, const QString &archivePath, bool withPictures,
     prepareExtractedStore(staging.archive(), archivePath);
     FileSwap swap(db.dataDir(), staging.path());
     placeFiles(swap, extracted, staging, db.dataDir());
-    // The store's content last, in one write of its own: the other files are in place by then,
-    // and a crash during the write is finished by the next start.
-    swap.finish({{FinalStep::Kind::StoreContent, staging.store(), db.filePath()}});
-    // The restored store holds the accounts, as the store always does.
-    QFile::setPermissions(db.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (db.isServer()) {
+        // The server's tables take the archive store's rows in one transaction of the server,
+        // while the other files can still go back: a copy that fails leaves the swap unfinished,
+        // which puts them back.
+        replaceServerContent(db, staging.archive());
+        swap.finish({});
+    } else {
+        // The store's content last, in one write of its own: the other files are in place by
+        // then, and a crash during the write is finished by the next start.
+        swap.finish({{FinalStep::Kind::StoreContent, staging.store(), db.filePath()}});
+        // The restored store holds the accounts, as the store always does.
+        QFile::setPermissions(db.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     db.remakeScratchCopies();
     *note = joined(imported, extracted.note);
 }

@@ -27,6 +27,8 @@ QString restoreQuestion(const QDateTime &archiveTime);
 // nothing: a restore that fails (wrong password, damaged or short archive, a store the program
 // would not use, no room on the disk, a folder where a file goes) leaves the data exactly as it
 // was, and one cut short by a crash is finished or undone at the next start (recoverRestores).
+// A server store's tables take the archive store's rows in one transaction of the server, so any
+// archive restores into either kind of store.
 // The caller holds the folder's lock (store::FolderLock). The message is kRestoreDone or
 // kRestoreFailed; for anyone but the user named 管理员 it is
 // common::texts::kBackupForAdministrator, and nothing changes.

@@ -45,10 +45,13 @@ void Session::reread(store::Database &db) {
     account().right = found.isEmpty() ? QString() : found[0].value(0).toString();
 }
 
-Outcome writeWithEntryRight(const std::function<void()> &write) {
+Outcome writeWithEntryRight(store::Database &db, const std::function<QString()> &write) {
     if (!Session::mayEdit())
         return Outcome::discard(texts::kEntryRightNeeded);
-    write();
+    store::Transaction transaction(db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString refusal = write(); !refusal.isEmpty())
+        return Outcome::discard(refusal);
+    transaction.commit();
     return Outcome::done();
 }
 

@@ -34,8 +34,10 @@ class Session {
     static bool mayBackUp();
 };
 
-// Runs a write that asks nothing but the entry right: done for a user with it; refused for one
-// without it, with the message the windows show, and nothing written.
-Outcome writeWithEntryRight(const std::function<void()> &write);
+// Runs a write that needs the entry right as one check-then-write transaction: refused for a user
+// without the right, with the message the windows show. `write` looks at the store again and
+// writes, giving an empty text, or gives why it may not (another desk's change, say), and then
+// nothing of it is kept.
+Outcome writeWithEntryRight(store::Database &db, const std::function<QString()> &write);
 
 } // namespace common

@@ -36,24 +36,39 @@ store::Selection ChargeLines::linesOf(const master::Contract &contract) {
 }
 
 common::Outcome ChargeLines::add(const master::Contract &contract, const ChargeLine &line) {
-    return common::writeWithEntryRight([&] {
+    return common::writeWithEntryRight(m_db, [&] {
+        if (const QString gone = master::contractGoneSince(m_db, contract); !gone.isEmpty())
+            return gone;
         m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, namea, a1, a2, a3, a4)"
                                  " VALUES (?, ?, ?, ?, ?, ?, ?)")
                       .arg(store::identifier(m_kind.table)),
                   {contract.customer, contract.number, line.material, line.reason, line.quantity,
                    line.price, line.amount()});
+        return QString();
     });
 }
 
-common::Outcome ChargeLines::update(qint64 rowId, const ChargeLine &line) {
-    return common::writeWithEntryRight([&] {
-        m_db.updateRow(m_kind.table, rowId, {"namea", "a1", "a2", "a3", "a4"},
+common::Outcome ChargeLines::update(const store::RowAsRead &row, const ChargeLine &line) {
+    return common::writeWithEntryRight(m_db, [&] {
+        if (const QString changed =
+                store::changedSince(m_db, m_kind.table, row, QStringLiteral("保存"));
+            !changed.isEmpty())
+            return changed;
+        m_db.updateRow(m_kind.table, row.key, {"namea", "a1", "a2", "a3", "a4"},
                        {line.material, line.reason, line.quantity, line.price, line.amount()});
+        return QString();
     });
 }
 
-common::Outcome ChargeLines::remove(qint64 rowId) {
-    return common::writeWithEntryRight([&] { m_db.deleteRow(m_kind.table, rowId); });
+common::Outcome ChargeLines::remove(const store::RowAsRead &row) {
+    return common::writeWithEntryRight(m_db, [&] {
+        if (const QString changed =
+                store::changedSince(m_db, m_kind.table, row, QStringLiteral("删除"));
+            !changed.isEmpty())
+            return changed;
+        m_db.deleteRow(m_kind.table, row.key);
+        return QString();
+    });
 }
 
 } // namespace entry

@@ -3,6 +3,7 @@
 #include "common/core/outcome.h"
 #include "entry/core/chargekind.h"
 #include "master/core/contract.h"
+#include "store/rowasread.h"
 #include "store/selection.h"
 
 #include <optional>
@@ -60,8 +61,8 @@ class ChargeLines {
 
     common::Outcome add(const master::Contract &contract, const ChargeLine &line);
     // The line keeps its customer and contract.
-    common::Outcome update(qint64 rowId, const ChargeLine &line);
-    common::Outcome remove(qint64 rowId);
+    common::Outcome update(const store::RowAsRead &row, const ChargeLine &line);
+    common::Outcome remove(const store::RowAsRead &row);
 
   private:
     store::Database &m_db;

@@ -62,6 +62,8 @@ MovementSave MovementBook::add(const QString &material, const MovementInput &inp
     if (!common::Session::mayEdit())
         return refuse(common::texts::kEntryRightNeeded, MovementBox::None);
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString gone = master::contractGoneSince(m_db, m_contract); !gone.isEmpty())
+        return refuse(gone, MovementBox::None);
     const QList<store::Row> catalogue =
         m_db.select(QStringLiteral("dj"), QStringLiteral("sp1"),
                     store::Selection::where(QStringLiteral("namea=?"), {material}), 1);
@@ -80,15 +82,21 @@ MovementSave MovementBook::add(const QString &material, const MovementInput &inp
     return result;
 }
 
-MovementSave MovementBook::update(qint64 rowId, const MovementInput &input) {
+MovementSave MovementBook::update(const store::RowAsRead &read, const MovementInput &input) {
     if (!common::Session::mayEdit())
         return refuse(common::texts::kEntryRightNeeded, MovementBox::None);
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
-    const QList<store::Row> rows = m_db.select(
-        QStringLiteral("namea, a4, a8"), QStringLiteral("czb"), store::Selection::withKey(rowId));
-    if (rows.isEmpty())
-        throw store::Error(QStringLiteral("这条记录已不在数据库中"));
-    const store::Row &row = rows.first();
+    if (const QString changed =
+            store::changedSince(m_db, QStringLiteral("czb"), read, QStringLiteral("保存"));
+        !changed.isEmpty()) {
+        MovementSave refused = refuse(changed, MovementBox::None);
+        refused.stayInMode = false;
+        return refused;
+    }
+    const qint64 rowId = read.key;
+    const store::Row row = m_db.select(QStringLiteral("namea, a4, a8"), QStringLiteral("czb"),
+                                       store::Selection::withKey(rowId))
+                               .first();
     const bool hadStopDays = store::toNumber(row.at(2)) != 0;
     MovementSave result =
         check(row.at(0).toString(), store::toNumber(row.at(1)), input, false, !hadStopDays);
@@ -102,8 +110,15 @@ MovementSave MovementBook::update(qint64 rowId, const MovementInput &input) {
     return result;
 }
 
-common::Outcome MovementBook::remove(qint64 rowId) {
-    return common::writeWithEntryRight([&] { m_db.deleteRow(QStringLiteral("czb"), rowId); });
+common::Outcome MovementBook::remove(const store::RowAsRead &row) {
+    return common::writeWithEntryRight(m_db, [&] {
+        if (const QString changed =
+                store::changedSince(m_db, QStringLiteral("czb"), row, QStringLiteral("删除"));
+            !changed.isEmpty())
+            return changed;
+        m_db.deleteRow(QStringLiteral("czb"), row.key);
+        return QString();
+    });
 }
 
 } // namespace entry

@@ -2,6 +2,7 @@
 
 #include "common/core/outcome.h"
 #include "master/core/contract.h"
+#include "store/rowasread.h"
 
 #include <QDate>
 #include <QString>
@@ -29,6 +30,9 @@ struct MovementSave {
     QString message;
     MovementBox box = MovementBox::None;
     qint64 rowId = -1;
+    // A save refused because another desk changed or deleted the row leaves the edit: the
+    // window shows the row as it is now.
+    bool stayInMode = true;
 
     bool ok() const { return message.isEmpty(); }
 };
@@ -47,8 +51,8 @@ class MovementBook {
     MovementSave add(const QString &material, const MovementInput &input);
     // An edit keeps the row's customer, contract, material and price. Stop days are tested only
     // when the row had none before: a row that already declared them keeps its right to them.
-    MovementSave update(qint64 rowId, const MovementInput &input);
-    common::Outcome remove(qint64 rowId);
+    MovementSave update(const store::RowAsRead &row, const MovementInput &input);
+    common::Outcome remove(const store::RowAsRead &row);
 
   private:
     bool inPeriod(const QDate &date) const;

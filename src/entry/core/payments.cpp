@@ -34,23 +34,38 @@ store::Selection Payments::paymentsOf(const master::Contract &contract) {
 }
 
 common::Outcome Payments::add(const master::Contract &contract, const Payment &payment) {
-    return common::writeWithEntryRight([&] {
+    return common::writeWithEntryRight(m_db, [&] {
+        if (const QString gone = master::contractGoneSince(m_db, contract); !gone.isEmpty())
+            return gone;
         m_db.exec(QStringLiteral("INSERT INTO %1 (khm, numa, datea, lx, a1) VALUES (?, ?, ?, ?, ?)")
                       .arg(store::identifier(m_kind.table)),
                   {contract.customer, contract.number, store::dateValue(payment.date), payment.type,
                    payment.amount});
+        return QString();
     });
 }
 
-common::Outcome Payments::update(qint64 rowId, const Payment &payment) {
-    return common::writeWithEntryRight([&] {
-        m_db.updateRow(m_kind.table, rowId, {"datea", "lx", "a1"},
+common::Outcome Payments::update(const store::RowAsRead &row, const Payment &payment) {
+    return common::writeWithEntryRight(m_db, [&] {
+        if (const QString changed =
+                store::changedSince(m_db, m_kind.table, row, QStringLiteral("保存"));
+            !changed.isEmpty())
+            return changed;
+        m_db.updateRow(m_kind.table, row.key, {"datea", "lx", "a1"},
                        {store::dateValue(payment.date), payment.type, payment.amount});
+        return QString();
     });
 }
 
-common::Outcome Payments::remove(qint64 rowId) {
-    return common::writeWithEntryRight([&] { m_db.deleteRow(m_kind.table, rowId); });
+common::Outcome Payments::remove(const store::RowAsRead &row) {
+    return common::writeWithEntryRight(m_db, [&] {
+        if (const QString changed =
+                store::changedSince(m_db, m_kind.table, row, QStringLiteral("删除"));
+            !changed.isEmpty())
+            return changed;
+        m_db.deleteRow(m_kind.table, row.key);
+        return QString();
+    });
 }
 
 } // namespace entry

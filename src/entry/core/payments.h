@@ -3,6 +3,7 @@
 #include "common/core/outcome.h"
 #include "entry/core/paymentkind.h"
 #include "master/core/contract.h"
+#include "store/rowasread.h"
 #include "store/selection.h"
 
 #include <optional>
@@ -57,8 +58,8 @@ class Payments {
 
     common::Outcome add(const master::Contract &contract, const Payment &payment);
     // The payment keeps its customer and contract.
-    common::Outcome update(qint64 rowId, const Payment &payment);
-    common::Outcome remove(qint64 rowId);
+    common::Outcome update(const store::RowAsRead &row, const Payment &payment);
+    common::Outcome remove(const store::RowAsRead &row);
 
   private:
     store::Database &m_db;

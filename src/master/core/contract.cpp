@@ -24,4 +24,13 @@ std::optional<Contract> findOpenContract(store::Database &db, const QString &num
     return Contract{row[0].toString(), number, kOpen, store::toDate(row[1]), store::toDate(row[2])};
 }
 
+QString contractGoneSince(store::Database &db, const Contract &contract) {
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM sp2 WHERE numa = ? AND khm = ?"),
+                  {contract.number, contract.customer})
+            .toInt() > 0)
+        return {};
+    return QStringLiteral("合同 %1 刚被另一台电脑改过或删除了，没有保存：请重新选择合同。")
+        .arg(contract.number);
+}
+
 } // namespace master

@@ -30,4 +30,9 @@ Contract contractAt(const store::ResultSet &rows, int row);
 // The open (not settled) contract with this number, as the choosers list them.
 std::optional<Contract> findOpenContract(store::Database &db, const QString &number);
 
+// For a write of a contract's rows, inside its transaction: empty while the contract still has
+// the customer and number the window chose it by, else the refusal that says another desk renamed
+// or deleted it (so that no row is written under a name the contract no longer has).
+QString contractGoneSince(store::Database &db, const Contract &contract);
+
 } // namespace master

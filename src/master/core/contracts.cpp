@@ -40,12 +40,18 @@ Outcome Contracts::add(const Contract &contract) {
     return Outcome::done();
 }
 
-Outcome Contracts::update(qint64 rowId, const Contract &before, const Contract &edited) {
+Outcome Contracts::update(const store::RowAsRead &row, const Contract &before,
+                          const Contract &edited) {
     if (!common::Session::mayEdit())
         return Outcome::discard(common::texts::kEntryRightNeeded);
     if (const Outcome checked = checkEntries(edited); !checked.ok())
         return checked;
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, QStringLiteral("sp2"), row, QStringLiteral("保存"));
+        !changed.isEmpty())
+        return Outcome::discard(changed);
+    const qint64 rowId = row.key;
     const QString oldNumber = before.number.trimmed();
     if (m_db.scalar(QStringLiteral("SELECT count(*) FROM czb WHERE numa=? AND datea<?"),
                     {oldNumber, store::dateValue(edited.begin)})
@@ -104,10 +110,16 @@ bool Contracts::hasMovements(const QString &number) const {
                .toInt() > 0;
 }
 
-Outcome Contracts::remove(qint64 rowId, const QString &number, bool withTransactions) {
+Outcome Contracts::remove(const store::RowAsRead &row, const QString &number,
+                          bool withTransactions) {
     if (!common::Session::mayEdit())
         return Outcome::discard(common::texts::kEntryRightNeeded);
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, QStringLiteral("sp2"), row, QStringLiteral("删除"));
+        !changed.isEmpty())
+        return Outcome::discard(changed);
+    const qint64 rowId = row.key;
     // What the window asked about may have changed since: another desk may have reopened the
     // contract or entered movements for it.
     const QList<store::Row> rows =

@@ -2,6 +2,7 @@
 
 #include "common/core/outcome.h"
 #include "master/core/contract.h"
+#include "store/rowasread.h"
 #include "store/selection.h"
 
 namespace store {
@@ -22,7 +23,7 @@ class Contracts {
 
     Outcome add(const Contract &contract);
     // `before` is the row as it was when the edit began.
-    Outcome update(qint64 rowId, const Contract &before, const Contract &edited);
+    Outcome update(const store::RowAsRead &row, const Contract &before, const Contract &edited);
 
     // The refusal for deleting this contract, empty when it may go.
     static QString deletionRefusal(const Contract &contract);
@@ -30,7 +31,7 @@ class Contracts {
     // Deletes the contract; with its transactions, also its movements, deposits and rent
     // payments. Its repair and compensation lines always stay. Refused when the contract is open
     // by now, or when movements came while the user was asked without them.
-    Outcome remove(qint64 rowId, const QString &number, bool withTransactions);
+    Outcome remove(const store::RowAsRead &row, const QString &number, bool withTransactions);
 
     // The contracts whose customer name or contract number contains a text; all of them for an
     // empty one.

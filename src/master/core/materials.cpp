@@ -54,13 +54,18 @@ Outcome Materials::add(const Material &material) {
     return Outcome::done();
 }
 
-Outcome Materials::update(qint64 rowId, const Material &material) {
+Outcome Materials::update(const store::RowAsRead &row, const Material &material) {
     if (!common::Session::mayEdit())
         return Outcome::discard(common::texts::kEntryRightNeeded);
     const QString name = material.name.trimmed();
     if (name.isEmpty())
         return Outcome::refuse(common::texts::kNothingEntered);
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, QStringLiteral("sp1"), row, QStringLiteral("保存"));
+        !changed.isEmpty())
+        return Outcome::discard(changed);
+    const qint64 rowId = row.key;
     const QString old = storedName(m_db, rowId);
     if (m_db.scalar(QStringLiteral("SELECT count(*) FROM sp1 WHERE trim(namea)=? AND %1<>?")
                         .arg(m_db.rowKey()),
@@ -77,10 +82,15 @@ Outcome Materials::update(qint64 rowId, const Material &material) {
     return Outcome::done();
 }
 
-Outcome Materials::remove(qint64 rowId) {
+Outcome Materials::remove(const store::RowAsRead &row) {
     if (!common::Session::mayEdit())
         return Outcome::discard(common::texts::kEntryRightNeeded);
     store::Transaction transaction(m_db, store::Transaction::Kind::CheckThenWrite);
+    if (const QString changed =
+            store::changedSince(m_db, QStringLiteral("sp1"), row, QStringLiteral("删除"));
+        !changed.isEmpty())
+        return Outcome::discard(changed);
+    const qint64 rowId = row.key;
     const QString name = storedName(m_db, rowId);
     if (m_db.scalar(QStringLiteral("SELECT count(*) FROM czb WHERE trim(namea)=?"), {name})
             .toInt() > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/outcome.h"
+#include "store/rowasread.h"
 
 #include <QStringList>
 
@@ -36,9 +37,9 @@ class Materials {
     bool full() const;
     Outcome add(const Material &material);
     // Saves the row with its rename carried into the movement, repair and compensation lines.
-    Outcome update(qint64 rowId, const Material &material);
+    Outcome update(const store::RowAsRead &row, const Material &material);
     // Deletes a material that no movement refers to (repair and compensation lines don't count).
-    Outcome remove(qint64 rowId);
+    Outcome remove(const store::RowAsRead &row);
 
   private:
     store::Database &m_db;

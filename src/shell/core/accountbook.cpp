@@ -1,5 +1,6 @@
 #include "shell/core/accountbook.h"
 
+#include "shell/core/passwordhash.h"
 #include "store/database.h"
 
 namespace shell::accounts {
@@ -39,7 +40,8 @@ Outcome AccountBook::setField(qint64 key, const QString &field, const QString &v
                 .value(0)
                 .toString() != value)
         return Outcome::refuse(kFirstAccountKeepsItsName);
-    m_db.updateRow(QStringLiteral("sbpass"), key, {column}, {value});
+    m_db.updateRow(QStringLiteral("sbpass"), key, {column},
+                   {column == QLatin1String("passa") ? passwords::hash(value) : value});
     transaction.commit();
     return Outcome::done();
 }
@@ -50,7 +52,7 @@ Outcome AccountBook::add(const QString &name, const QString &right, const QStrin
     if (name.trimmed().isEmpty() || right.trimmed().isEmpty() || password.trimmed().isEmpty())
         return Outcome::refuse(kIncomplete);
     m_db.exec(QStringLiteral("INSERT INTO sbpass (namea, popedoma, passa) VALUES (?, ?, ?)"),
-              {name, right, password});
+              {name, right, passwords::hash(password)});
     return Outcome::done();
 }
 

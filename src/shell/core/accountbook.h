@@ -18,7 +18,8 @@ class AccountBook {
     AccountBook(store::Database &db, Account administrator)
         : m_db(db), m_administrator(std::move(administrator)) {}
 
-    // Stores one field (namea, popedoma or passa) of the account with that key.
+    // Stores one field (namea, popedoma or passa) of the account with that key; a password as
+    // its hash (passwordhash.h).
     common::Outcome setField(qint64 key, const QString &field, const QString &value);
     // Adds an account; name, right and password must each hold more than blanks.
     common::Outcome add(const QString &name, const QString &right, const QString &password);

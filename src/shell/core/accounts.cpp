@@ -1,5 +1,7 @@
 #include "shell/core/accounts.h"
 
+#include "shell/core/passwordhash.h"
+
 #include "store/database.h"
 #include "store/defaults.h"
 
@@ -17,13 +19,27 @@ QString firstUseHint() {
         .arg(QLatin1String(store::kFirstPassword));
 }
 
+std::optional<Account> findAccount(store::Database &db, const std::optional<QString> &name,
+                                   const QString &password) {
+    const QList<store::Row> candidates = db.select(
+        db.rowKey() + QStringLiteral(", namea, popedoma, passa"), QStringLiteral("sbpass"),
+        name ? store::Selection::where(QStringLiteral("namea=?"), {*name}) : store::Selection());
+    for (const store::Row &row : candidates) {
+        const QVariant stored = row[3];
+        if (stored.isNull() || !passwords::matches(stored.toString(), password))
+            continue;
+        if (!passwords::isHash(stored.toString()))
+            // Only while it still holds what was read: a password changed meanwhile stays.
+            db.exec(
+                QStringLiteral("UPDATE sbpass SET passa=? WHERE %1=? AND passa=?").arg(db.rowKey()),
+                {passwords::hash(password), row[0], stored});
+        return Account{row[1].toString(), row[2].toString()};
+    }
+    return std::nullopt;
+}
+
 std::optional<Account> check(store::Database &db, const QString &name, const QString &password) {
-    const QList<store::Row> found = db.select(
-        QStringLiteral("namea, popedoma"), QStringLiteral("sbpass"),
-        store::Selection::where(QStringLiteral("namea=? AND passa=?"), {name, password}), 1);
-    if (found.isEmpty())
-        return std::nullopt;
-    return Account{found[0][0].toString(), found[0][1].toString()};
+    return findAccount(db, name, password);
 }
 
 QString newPasswordProblem(const QString &password, const QString &repeated) {
@@ -36,7 +52,8 @@ QString newPasswordProblem(const QString &password, const QString &repeated) {
 }
 
 void changePassword(store::Database &db, const QString &name, const QString &password) {
-    db.exec(QStringLiteral("UPDATE sbpass SET passa=? WHERE namea=?"), {password, name});
+    db.exec(QStringLiteral("UPDATE sbpass SET passa=? WHERE namea=?"),
+            {passwords::hash(password), name});
 }
 
 QString deleteQuestion(const QString &name) {

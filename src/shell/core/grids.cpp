@@ -3,9 +3,7 @@
 namespace shell {
 
 QList<common::GridColumn> accountGrid() {
-    return {{"namea", QStringLiteral("姓名"), {}},
-            {"popedoma", QStringLiteral("权限"), {}},
-            {"passa", QStringLiteral("密码"), {}}};
+    return {{"namea", QStringLiteral("姓名"), {}}, {"popedoma", QStringLiteral("权限"), {}}};
 }
 
 } // namespace shell

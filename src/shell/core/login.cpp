@@ -10,15 +10,11 @@ QStringList LoginGate::userNames() const {
 }
 
 LoginGate::Result LoginGate::attempt(const QString &name, const QString &password) {
-    const store::Selection matching =
-        asksForName()
-            ? store::Selection::where(QStringLiteral("namea=? AND passa=?"), {name, password})
-            : store::Selection::where(QStringLiteral("passa=?"), {password});
-    const QList<store::Row> accounts =
-        m_db.select(QStringLiteral("namea, popedoma"), QStringLiteral("sbpass"), matching, 1);
-    if (!accounts.isEmpty()) {
+    const std::optional<accounts::Account> account = accounts::findAccount(
+        m_db, asksForName() ? std::optional<QString>(name) : std::nullopt, password);
+    if (account) {
         m_failures = 0;
-        return {Outcome::LoggedIn, accounts[0][0].toString(), accounts[0][1].toString(), {}};
+        return {Outcome::LoggedIn, account->name, account->right, {}};
     }
     ++m_failures;
     if (m_failures >= kAttempts)
