@@ -37,7 +37,10 @@ if [ "$mode" = test ]; then
   find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The tests are built as the program is, but a compiler warning fails them.
+werror=OFF
+[ "$mode" = test ] && werror=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENTAL_WARNINGS_AS_ERRORS=$werror >/dev/null
 cmake --build build -j"$(nproc)"
 
 case "$mode" in

@@ -15,7 +15,7 @@ struct FileRequest {
     QString caption;
     QString filters; // as QFileDialog takes them
     // The folder the dialog starts in; a path ending in a file name proposes that name.
-    QString start;
+    QString start{};
     // Saving only: whether the dialog itself asks before an existing file is chosen; a window
     // that asks its own question turns it off, so the user is not asked twice.
     bool asksBeforeReplacing = true;

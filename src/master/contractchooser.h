@@ -27,7 +27,7 @@ class ContractChooser : public QDialog {
         QString name;       // objectName of the window
         QString caption;    // caption, and header unless one is given
         QString noContract; // the message when 确定 finds no contract listed
-        QString header;     // header, where it differs from the caption
+        QString header{};   // header, where it differs from the caption
     };
 
   protected:

@@ -252,7 +252,8 @@ int PostgresDialect::failureCode(const QSqlError &error, const QSqlDriver *drive
     if (const int code = codeOf(error.nativeErrorCode()))
         return code;
     // A connection that broke gives no SQLSTATE of its own.
-    const auto *connection = static_cast<PGconn *const *>(driver->handle().constData());
+    const QVariant handle = driver->handle();
+    const auto *connection = static_cast<PGconn *const *>(handle.constData());
     if (connection && *connection && PQstatus(*connection) == CONNECTION_BAD)
         return codeOf(QStringLiteral("08006"));
     return 0;

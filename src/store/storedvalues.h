@@ -21,8 +21,8 @@ struct Place {
     QString table;
     QString column;
     qint64 rowId = -1;
-    QString contract; // numa of the row, where the table has one
-    QString material; // namea of the row, where the table has one
+    QString contract{}; // numa of the row, where the table has one
+    QString material{}; // namea of the row, where the table has one
 };
 
 enum class ValueKind { Number, Date };

@@ -5,6 +5,7 @@
 #include "common/modal.h"
 #include "entry/chargechooser.h"
 #include "entry/chargewindow.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/controls.h"
 #include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
@@ -56,7 +57,7 @@ struct Screen {
         QTest::keyClick(box, Qt::Key_Return);
     }
     entry::ChargeWindow w;
-    QTableView *grid = child<QTableView>(&w, "DBGrid1");
+    QTableView *grid = checkedGrid(&w, "DBGrid1");
     QComboBox *material = child<QComboBox>(&w, "com1");
     QLineEdit *reason = child<QLineEdit>(&w, "DBEdit1");
     QLineEdit *quantity = child<QLineEdit>(&w, "DBEdit2");
@@ -467,7 +468,7 @@ class ChargeWindowTest : public QObject {
         common::ScriptedWindowsGuard windows;
         QStringList listed;
         windows->steps << [&](QDialog &statement) {
-            auto *grid = child<QTableView>(&statement, "DBGrid1");
+            auto *grid = checkedGrid(&statement, "DBGrid1");
             for (int row = 0; row < grid->model()->rowCount(); ++row)
                 listed << grid->model()->index(row, 1).data().toString();
         };
@@ -475,7 +476,7 @@ class ChargeWindowTest : public QObject {
         QCOMPARE(chooser.objectName(), kind.chooserName);
         QCOMPARE(chooser.windowTitle(), kind.chooserCaption);
         QCOMPARE(child<QLabel>(&chooser, "Panel1")->text(), kind.chooserHeader);
-        auto *contracts = child<QTableView>(&chooser, "DBGrid1");
+        auto *contracts = checkedGrid(&chooser, "DBGrid1");
         QCOMPARE(contracts->model()->rowCount(), 2); // the settled contract is not offered
         QCOMPARE(contracts->currentIndex().row(), 1);
         child<QPushButton>(&chooser, "btn1_add")->click();

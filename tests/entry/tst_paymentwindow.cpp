@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/modal.h"
 #include "entry/paymentwindow.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/controls.h"
 #include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
@@ -54,8 +55,8 @@ struct Screen {
     }
     void selectContract(int row) { contracts->setCurrentIndex(contracts->model()->index(row, 0)); }
     entry::PaymentWindow w;
-    QTableView *contracts = child<QTableView>(&w, "DBGrid2");
-    QTableView *payments = child<QTableView>(&w, "DBGrid1");
+    QTableView *contracts = checkedGrid(&w, "DBGrid2");
+    QTableView *payments = checkedGrid(&w, "DBGrid1");
     QLineEdit *search = child<QLineEdit>(&w, "Edit1");
     QDateEdit *date = child<QDateEdit>(&w, "d1");
     QComboBox *type = child<QComboBox>(&w, "box1");

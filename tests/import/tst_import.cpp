@@ -121,7 +121,7 @@ class ImportTest : public QObject {
                  QStringList{QStringLiteral(
                      "不使用自动开启输入法|delsetupfile|1|2|20|C:\\LQSOFT\\SBKT.EXE")});
         // Leftover rows of the work tables stay behind.
-        for (const QString &table : {"czbtem", "czbtem1", "czbhz", "czbhz1"})
+        for (const QString &table : QStringList{"czbtem", "czbtem1", "czbhz", "czbhz1"})
             QCOMPARE(db.scalar("SELECT count(*) FROM main." + table).toInt(), 0);
 
         QCOMPARE(importer::summaryLines(result.summary), expectedSummary(folder));

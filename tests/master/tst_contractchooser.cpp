@@ -2,6 +2,7 @@
 
 #include "common/core/session.h"
 #include "common/messages.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
@@ -72,7 +73,7 @@ class ContractChooserTest : public QObject {
         typeInto(child<QLineEdit>(&chooser, "Edit1"), "远大");
         QCOMPARE(chooser.rows(), 2);
         QCOMPARE(chooser.currentRow(), 0);
-        auto *grid = child<QTableView>(&chooser, "DBGrid1");
+        auto *grid = checkedGrid(&chooser, "DBGrid1");
         emit grid->doubleClicked(grid->model()->index(0, 0));
         QCOMPARE(chooser.confirmed, QStringList{"D1 2024-02-01"});
         QCOMPARE(chooser.rows(), 3);
@@ -86,8 +87,8 @@ class ContractChooserTest : public QObject {
         RecordingChooser chooser(temp.db());
         chooser.refuse = true;
         typeInto(child<QLineEdit>(&chooser, "Edit1"), "远大");
-        child<QTableView>(&chooser, "DBGrid1")
-            ->setCurrentIndex(child<QTableView>(&chooser, "DBGrid1")->model()->index(1, 0));
+        checkedGrid(&chooser, "DBGrid1")
+            ->setCurrentIndex(checkedGrid(&chooser, "DBGrid1")->model()->index(1, 0));
         child<QPushButton>(&chooser, "btn1_add")->click();
         QCOMPARE(chooser.confirmed, QStringList{"D2 2024-04-01"});
         QCOMPARE(child<QLineEdit>(&chooser, "Edit1")->text(), QStringLiteral("远大"));

@@ -2,6 +2,7 @@
 #include "common/core/session.h"
 #include "common/messages.h"
 #include "common/modal.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/controls.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
@@ -55,7 +56,7 @@ class ContractWindowTest : public QObject {
             add = w.findChild<QPushButton *>("btn1_add");
             del = w.findChild<QPushButton *>("btn1_del");
             print = w.findChild<QPushButton *>("btn1_print");
-            grid = w.findChild<QTableView *>("DBGrid1");
+            grid = checkedGrid(&w, "DBGrid1");
         }
         void select(int row) { grid->setCurrentIndex(grid->model()->index(row, 0)); }
         int rows() const { return grid->model()->rowCount(); }

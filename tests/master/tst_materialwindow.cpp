@@ -1,5 +1,6 @@
 #include "common/core/session.h"
 #include "common/messages.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "master/materialwindow.h"
@@ -29,7 +30,7 @@ class MaterialWindowTest : public QObject {
             edit = w.findChild<QPushButton *>("btn1_edit");
             add = w.findChild<QPushButton *>("btn1_add");
             del = w.findChild<QPushButton *>("btn1_del");
-            grid = w.findChild<QTableView *>("DBGrid1");
+            grid = checkedGrid(&w, "DBGrid1");
         }
         void select(int row) { grid->setCurrentIndex(grid->model()->index(row, 0)); }
         void addMaterial(const QString &text, const QString &priceText = {}) {

@@ -6,6 +6,7 @@
 #include "common/core/texts.h"
 #include "common/messages.h"
 #include "common/modal.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/controls.h"
 #include "fixtures/monthendfixture.h"
 #include "fixtures/tempstore.h"
@@ -153,7 +154,7 @@ class ChooserTest : public QObject {
             shown << child<QLabel>(&statement, "Panel1")->text() << statement.windowTitle();
             for (const char *box : {"Edit1", "Edit2", "Edit3", "Edit4"})
                 shown << child<QLineEdit>(&statement, box)->text();
-            rows = child<QTableView>(&statement, "DBGrid1")->model()->rowCount();
+            rows = checkedGrid(&statement, "DBGrid1")->model()->rowCount();
         };
         child<QPushButton>(&chooser, "btn1_add")->click();
 
@@ -165,7 +166,7 @@ class ChooserTest : public QObject {
             QStringLiteral("SELECT DISTINCT namea, a4 FROM czb WHERE numa = 'HT100' ORDER BY 1"));
         QCOMPARE(prices, (QList<store::Row>{{"扣件", 0.01}, {"钢管", 0.04}}));
         QCOMPARE(child<QLineEdit>(&chooser, "Edit1")->text(), QString());
-        QCOMPARE(child<QTableView>(&chooser, "DBGrid1")->model()->rowCount(), 2);
+        QCOMPARE(checkedGrid(&chooser, "DBGrid1")->model()->rowCount(), 2);
     }
 
     // Whichever way 确定 is pressed, a material without a price keeps the statement shut and
@@ -186,7 +187,7 @@ class ChooserTest : public QObject {
         StatementChooser chooser(temp.db());
         showActive(&chooser);
         auto *ok = child<QPushButton>(&chooser, "btn1_add");
-        auto *prices = child<QTableView>(&chooser, "DBGrid2");
+        auto *prices = checkedGrid(&chooser, "DBGrid2");
         if (way == "accelerator") {
             prices->setFocus();
             const QModelIndex steel = prices->model()->index(0, 1);
@@ -238,7 +239,7 @@ class ChooserTest : public QObject {
         common::ScriptedMessagesGuard messages;
         StatementChooser chooser(temp.db());
         showActive(&chooser);
-        auto *prices = child<QTableView>(&chooser, "DBGrid2");
+        auto *prices = checkedGrid(&chooser, "DBGrid2");
         auto *search = child<QLineEdit>(&chooser, "Edit1");
         const auto typePrice = [&](const QString &text) {
             prices->setFocus();
@@ -276,7 +277,7 @@ class ChooserTest : public QObject {
         common::ScriptedWindowsGuard windows;
         StatementChooser chooser(temp.db());
         chooser.show();
-        QTest::keyClick(child<QTableView>(&chooser, "DBGrid1"), Qt::Key_Return);
+        QTest::keyClick(checkedGrid(&chooser, "DBGrid1"), Qt::Key_Return);
         QVERIFY(!chooser.isVisible());
         QCOMPARE(chooser.result(), int(QDialog::Rejected));
         QVERIFY(windows->opened.isEmpty());

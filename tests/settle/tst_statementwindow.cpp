@@ -9,6 +9,7 @@
 #include "common/gridmodel.h"
 #include "common/messages.h"
 #include "common/modal.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/controls.h"
 #include "fixtures/monthendfixture.h"
 #include "fixtures/pdftext.h"
@@ -50,7 +51,7 @@ OpenedStatement monthEnd(store::Database &db) {
 }
 
 QTableView *grid(QWidget *window) {
-    return child<QTableView>(window, "DBGrid1");
+    return checkedGrid(window, "DBGrid1");
 }
 
 // What the grid shows, one line per row, every column's text.

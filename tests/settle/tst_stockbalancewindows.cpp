@@ -4,6 +4,7 @@
 #include "common/core/clock.h"
 #include "common/messages.h"
 #include "common/modal.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/controls.h"
 #include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
@@ -90,7 +91,7 @@ class StockBalanceWindowsTest : public QObject {
         QCOMPARE(w.windowTitle(), QStringLiteral("租赁材料库存数据查询"));
         const QStringList expected{"钢管 1000.00 75.00 925.00", "扣件  180.00 -180.00",
                                    "模板 50.00 11.00 39.00", "方木 80.00  80.00"};
-        QCOMPARE(rowsOf(child<QTableView>(&w, "DBGrid1")), expected);
+        QCOMPARE(rowsOf(checkedGrid(&w, "DBGrid1")), expected);
 
         const QString text = printOf(child<QPushButton>(&w, "btn1_print"), "stock.pdf");
         QVERIFY2(has(text, "租赁材料库存情况表"), qPrintable(text));
@@ -110,7 +111,7 @@ class StockBalanceWindowsTest : public QObject {
         QCOMPARE(messages->shown.size(), 1);
         QVERIFY2(messages->shown[0].contains("数据表 sp1"), qPrintable(messages->shown[0]));
         // Not counted anew (11 out on rent); the text shows empty in a number column.
-        QCOMPARE(rowsOf(child<QTableView>(&w, "DBGrid1")).at(2), QStringLiteral("模板  9.00 "));
+        QCOMPARE(rowsOf(checkedGrid(&w, "DBGrid1")).at(2), QStringLiteral("模板  9.00 "));
     }
 
     // Counted for the listed contracts, sorted by customer and then by material; the hand-worked
@@ -119,8 +120,8 @@ class StockBalanceWindowsTest : public QObject {
         BalanceWindow w(db());
         QCOMPARE(w.objectName(), QStringLiteral("kccx1"));
         QCOMPARE(w.windowTitle(), QStringLiteral("客户租赁材料结余数据查询"));
-        auto *contracts = child<QTableView>(&w, "DBGrid2");
-        auto *lines = child<QTableView>(&w, "DBGrid1");
+        auto *contracts = checkedGrid(&w, "DBGrid2");
+        auto *lines = checkedGrid(&w, "DBGrid1");
         auto *print = child<QPushButton>(&w, "btn1_edit");
         QCOMPARE(rowsOf(contracts), (QStringList{"HT05 戊公司", "HT01 甲公司", "HT02 乙公司",
                                                  "HT03 丙公司", "HT06 己\"公司"}));
@@ -149,12 +150,12 @@ class StockBalanceWindowsTest : public QObject {
         BalanceWindow w(db());
         auto *search = child<QLineEdit>(&w, "Edit1");
         typeInto(search, "丁");
-        QCOMPARE(rowsOf(child<QTableView>(&w, "DBGrid2")), QStringList{"HT04 丁公司"});
+        QCOMPARE(rowsOf(checkedGrid(&w, "DBGrid2")), QStringList{"HT04 丁公司"});
         child<QPushButton>(&w, "btn1_add")->click();
-        QCOMPARE(rowsOf(child<QTableView>(&w, "DBGrid1")),
+        QCOMPARE(rowsOf(checkedGrid(&w, "DBGrid1")),
                  QStringList{"丁公司 钢管 7.00  7.00"}); // 扣件 only returned: no row
         search->clear();
-        QCOMPARE(child<QTableView>(&w, "DBGrid2")->model()->rowCount(), 6);
+        QCOMPARE(checkedGrid(&w, "DBGrid2")->model()->rowCount(), 6);
     }
 
     void balancePrint_data() {

@@ -5,6 +5,7 @@
 #include "common/core/clock.h"
 #include "common/messages.h"
 #include "common/modal.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/controls.h"
 #include "fixtures/printedcells.h"
 #include "fixtures/printedtext.h"
@@ -67,8 +68,8 @@ struct Screen {
     }
 
     settle::SummaryWindow w;
-    QTableView *contracts = child<QTableView>(&w, "DBGrid100");
-    QTableView *lines = child<QTableView>(&w, "DBGrid2");
+    QTableView *contracts = checkedGrid(&w, "DBGrid100");
+    QTableView *lines = checkedGrid(&w, "DBGrid2");
     QLineEdit *search = child<QLineEdit>(&w, "Edit1");
     QDateEdit *date = child<QDateEdit>(&w, "d1");
     QLabel *customer = child<QLabel>(&w, "DBText1");

@@ -2,6 +2,7 @@
 #include "common/formparts.h"
 #include "common/messages.h"
 #include "common/modal.h"
+#include "fixtures/checkedgrid.h"
 #include "fixtures/controls.h"
 #include "fixtures/storebackend.h"
 #include "fixtures/tempstore.h"
@@ -68,7 +69,7 @@ void chooseName(const QObject *window, const QString &name) {
 struct AccountWindow {
     explicit AccountWindow(TempStore &temp) : window(temp.db(), {"管理员", "管理"}) {
         window.show();
-        grid = child<QTableView>(&window, "DBGrid1");
+        grid = checkedGrid(&window, "DBGrid1");
         name = child<QLineEdit>(&window, "Edit1");
         right = child<QComboBox>(&window, "ComboBox1");
         password = child<QLineEdit>(&window, "Edit2");

@@ -20,8 +20,8 @@ struct Contract {
     QString customer; // khm
     QString number;   // numa
     QString settled = kOpen;
-    QDate begin; // begina
-    QDate end;   // enda
+    QDate begin{}; // begina
+    QDate end{};   // enda
 };
 
 // The contract of a row of `sp2` as a result set holds it.

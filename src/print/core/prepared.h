@@ -88,9 +88,9 @@ struct PreparedTable {
 // report as tables (one per report page of the template) for writing it as a sheet.
 struct PreparedReport {
     QList<PreparedPage> pages;
-    QList<PreparedTable> tables;
-    QString title;  // the topmost text of the first page: the report's printed title
-    QString author; // the company the report is printed for; empty when it names none
+    QList<PreparedTable> tables{};
+    QString title{};  // the topmost text of the first page: the report's printed title
+    QString author{}; // the company the report is printed for; empty when it names none
 
     bool operator==(const PreparedReport &) const = default;
 };

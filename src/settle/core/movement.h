@@ -16,7 +16,7 @@ namespace settle {
 struct Movement {
     QString customer;    // khm
     QString material;    // namea
-    QDate date;          // datea
+    QDate date{};        // datea
     double quantity = 0; // a1: positive when issued to the customer, negative when returned
     double price = 0;    // a4: unit price per unit of quantity and day
     double items = 0;    // a6: the optional second (item-count) quantity

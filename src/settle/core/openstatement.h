@@ -51,11 +51,11 @@ void refreshPrices(store::Database &db, const master::Contract &contract);
 
 // What the user chose: the contract, the period and, for the command line, another method.
 struct StatementChoice {
-    QString contract;             // the contract number
-    QDate start;                  // invalid: the contract's first day
-    QDate cutOff;                 // the last day charged
-    bool dateRange = false;       // the period option 日期范围
-    std::optional<Method> method; // unset: the method of the settings
+    QString contract;               // the contract number
+    QDate start;                    // invalid: the contract's first day
+    QDate cutOff;                   // the last day charged
+    bool dateRange = false;         // the period option 日期范围
+    std::optional<Method> method{}; // unset: the method of the settings
 };
 
 struct OpenedStatement {
