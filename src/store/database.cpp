@@ -463,8 +463,12 @@ void Database::createMissingTables() {
     transaction.commit();
 }
 
+QString dateText(const QDate &date) {
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
 QVariant dateValue(const QDate &date) {
-    return date.isValid() ? QVariant(date.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+    return date.isValid() ? QVariant(dateText(date)) : QVariant();
 }
 
 QDate toDate(const QVariant &value) {
@@ -472,7 +476,9 @@ QDate toDate(const QVariant &value) {
         return {};
     if (value.typeId() == QMetaType::QDate)
         return value.toDate();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    return QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate);
 }
 
 double toNumber(const QVariant &value) {

@@ -249,7 +249,10 @@ QString identifier(const QString &name);
 // what to do (Error::Kind::BadValue).
 void requireFinite(const Database &db, double value);
 
-// Dates are stored as text yyyy-MM-dd; these are the only conversions.
+// Dates are stored, shown, printed and written out as text yyyy-MM-dd; these are the only
+// conversions. An invalid date is empty text, a null value to store; a value that is no date
+// reads as an invalid one.
+QString dateText(const QDate &date);
 QVariant dateValue(const QDate &date);
 QDate toDate(const QVariant &value);
 // A null or empty number reads as 0.

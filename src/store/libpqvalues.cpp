@@ -1,5 +1,7 @@
 #include "store/libpqvalues.h"
 
+#include "store/database.h"
+
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -40,7 +42,7 @@ TextParameters::TextParameters(const QVariantList &values) {
             m_texts.push_back(QByteArray::number(value.toDouble(), 'g', 17));
             break;
         case QMetaType::QDate:
-            m_texts.push_back(value.toDate().toString(Qt::ISODate).toLatin1());
+            m_texts.push_back(dateText(value.toDate()).toLatin1());
             break;
         case QMetaType::Bool:
             m_texts.push_back(value.toBool() ? "true" : "false");

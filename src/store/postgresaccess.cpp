@@ -82,7 +82,7 @@ class ServerRow : public StoredRow {
             return number;
         if (oid == libpq::kDate) {
             const QDate day = libpq::binaryDate(bytes(column));
-            return day.isValid() ? QVariant(day.toString(Qt::ISODate)) : QVariant();
+            return dateValue(day);
         }
         const QByteArrayView view = bytes(column);
         return QString::fromUtf8(view.data(), view.size());

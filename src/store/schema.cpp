@@ -56,14 +56,16 @@ QList<Table> build() {
                text("tem3", kUndeclaredWidth), real("tem4")};
 
     return {
+        // Issues (positive a1) and returns (negative) of material, with price and stop days.
         {"czb", QList<Column>{text("khm", 30), text("numa", 10), date("datea"), text("namea", 10)} +
                     movementNumbers},
-        {"czb1", charge},
-        {"czb2", charge},
-        {"czbhz", czbhz},
-        {"czbhz1", czbhz1},
-        {"czbtem", work},
-        {"czbtem1", work},
+        {"czb1", charge},   // repair fees charged to a contract
+        {"czb2", charge},   // scrap compensation charged to a contract
+        {"czbhz", czbhz},   // work rows of the distribution summary, one per open contract
+        {"czbhz1", czbhz1}, // work rows of the fee summary, one per open contract
+        {"czbtem", work},   // work rows of a statement, one per movement and closing line
+        {"czbtem1", work},  // a date range statement's rows, and sums grouped out of czbtem
+        // The company's name and the titles its reports print: one row.
         {"dwm",
          {text("a1", 50),
           text("a2", 30),
@@ -82,15 +84,19 @@ QList<Table> build() {
           text("sp3", 50),
           text("sp4", 50),
           text("sp1", 50)}},
+        // The accounts: name, right and password hash, the first one the administrator's.
         {"sbpass",
          {text("namea", kOpenWidth), text("popedoma", kOpenWidth), text("passa", kPasswordWidth)}},
+        // The material catalogue: name, daily unit price, opening and current stock, decimals.
         {"sp1",
          {text("namea", 10), real("dj"), real("kc1"), real("nowkc"), real("kc"), real("numsb")}},
+        // The contracts: customer, number, settled or open, dates, extra charge and remark.
         {"sp2",
          {text("khm", 30), text("numa", 10), text("jz", 2), date("begina"), date("enda"),
           text("a1", 30), real("a2"), text("bz", 120)}},
-        {"sp3", payment},
-        {"sp4", payment},
+        {"sp3", payment}, // deposits received
+        {"sp4", payment}, // rent received
+        // The program's options: input method, day-counting method, print choices. One row.
         {"srf",
          {text("srf", kOpenWidth), text("a2", kOpenWidth), text("a4", kOpenWidth), real("b1"),
           real("b3"), real("b5"), real("b6"), real("b7"), real("b8"), real("b9"), real("b10"),

@@ -2,6 +2,7 @@
 
 #include "common/core/money.h"
 #include "common/core/texts.h"
+#include "store/database.h"
 
 #include <QStringList>
 #include <cmath>
@@ -76,16 +77,12 @@ double shownNumber(double value, const QString &picture) {
 }
 
 QString formatDate(const QDate &date) {
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    return store::dateText(date);
 }
 
 QString formatValue(const QVariant &value, const QString &picture) {
     if (picture == QLatin1String(format::kDate)) {
-        const QDate date =
-            value.typeId() == QMetaType::QDate
-                ? value.toDate()
-                : QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-        return formatDate(date);
+        return formatDate(store::toDate(value));
     }
     if (picture.isEmpty())
         return value.toString();

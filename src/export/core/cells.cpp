@@ -1,6 +1,7 @@
 #include "export/core/cells.h"
 
 #include "common/core/formats.h"
+#include "store/database.h"
 
 #include <QLocale>
 #include <cmath>
@@ -27,10 +28,7 @@ Cell toCell(const QVariant &value, const QString &picture) {
     if (!value.isValid() || value.isNull())
         return {};
     if (isDatePicture(picture)) {
-        const QDate date =
-            value.typeId() == QMetaType::QDate
-                ? value.toDate()
-                : QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        const QDate date = store::toDate(value);
         return date.isValid() ? Cell{date} : textCell(value);
     }
     if (!picture.isEmpty()) {

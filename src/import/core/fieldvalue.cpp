@@ -1,6 +1,7 @@
 #include "import/core/fieldvalue.h"
 
 #include "import/core/gbktext.h"
+#include "store/database.h"
 #include "store/storedvalues.h"
 
 #include <cmath>
@@ -10,10 +11,6 @@ namespace importer {
 namespace {
 
 using Kind = ParadoxValue::Kind;
-
-QString dateText(const QDate &date) {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 // The stored value in words, for the message that refuses it.
 QString described(const ParadoxValue &value) {
@@ -25,7 +22,7 @@ QString described(const ParadoxValue &value) {
     case Kind::Number:
         return QStringLiteral("数字 %1").arg(value.number, 0, 'g', 15);
     case Kind::Date:
-        return QStringLiteral("日期 %1").arg(dateText(value.date));
+        return QStringLiteral("日期 %1").arg(store::dateText(value.date));
     case Kind::Other:
         return QStringLiteral("Paradox 类型 %1 的值").arg(value.type);
     case Kind::Empty:
@@ -78,9 +75,9 @@ ColumnValue date(const ParadoxValue &value) {
     if (value.kind != Kind::Date)
         return mismatch(value, QStringLiteral("日期"));
     QDate readable;
-    if (!store::readStoredDate(QVariant(dateText(value.date)), &readable))
+    if (!store::readStoredDate(QVariant(store::dateText(value.date)), &readable))
         return refused(
-            QStringLiteral("日期 %1 不在 1900 年至 2200 年之间").arg(dateText(value.date)));
+            QStringLiteral("日期 %1 不在 1900 年至 2200 年之间").arg(store::dateText(value.date)));
     return {value.date, {}};
 }
 

@@ -46,11 +46,10 @@ QStringList summaryLines(const ImportSummary &summary) {
     if (summary.otherContracts > 0)
         contracts += QStringLiteral("，结帐标志不明 %1 个").arg(summary.otherContracts);
     lines << contracts;
-    lines << (summary.firstMovement.isValid()
-                  ? QStringLiteral("出入库日期：%1 至 %2")
-                        .arg(summary.firstMovement.toString(QStringLiteral("yyyy-MM-dd")),
-                             summary.lastMovement.toString(QStringLiteral("yyyy-MM-dd")))
-                  : QStringLiteral("出入库日期：没有出入库记录"));
+    lines << (summary.firstMovement.isValid() ? QStringLiteral("出入库日期：%1 至 %2")
+                                                    .arg(store::dateText(summary.firstMovement),
+                                                         store::dateText(summary.lastMovement))
+                                              : QStringLiteral("出入库日期：没有出入库记录"));
     if (!summary.ignoredFields.isEmpty())
         lines << QStringLiteral("未导入的字段（本程序不用）：%1")
                      .arg(summary.ignoredFields.join(QStringLiteral("、")));

@@ -1,6 +1,7 @@
 #include "print/core/displayformat.h"
 
 #include "common/core/money.h"
+#include "store/database.h"
 
 #include <cmath>
 #include <optional>
@@ -29,15 +30,6 @@ std::optional<double> numberOf(const QVariant &value) {
     bool ok = false;
     const double number = value.toString().trimmed().toDouble(&ok);
     return ok ? std::optional(number) : std::nullopt;
-}
-
-// Dates are stored as "yyyy-MM-dd" text.
-QDate dateOf(const QVariant &value) {
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    return QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate);
 }
 
 QString formatNumber(const QVariant &value, const DisplayFormat &format) {
@@ -82,7 +74,7 @@ QVariant sheetValue(const QVariant &value, const DisplayFormat &format, const QS
         return rounded;
     }
     case DisplayFormat::Kind::Date: {
-        const QDate date = dateOf(value);
+        const QDate date = store::toDate(value);
         return date.isValid() ? QVariant(date) : textValue(shown);
     }
     case DisplayFormat::Kind::Text:
@@ -102,7 +94,7 @@ QString formatValue(const QVariant &value, const DisplayFormat &format) {
     case DisplayFormat::Kind::Number:
         return formatNumber(value, format);
     case DisplayFormat::Kind::Date: {
-        const QDate date = dateOf(value);
+        const QDate date = store::toDate(value);
         return date.isValid() ? formatDate(date, format.datePicture) : value.toString();
     }
     case DisplayFormat::Kind::Text:

@@ -1,6 +1,7 @@
 #include "settle/core/statementfigures.h"
 
 #include "settle/core/contractextras.h"
+#include "store/database.h"
 
 namespace settle {
 
@@ -13,12 +14,8 @@ QString sumText(double value) {
     return QString::number(value, 'g', 15);
 }
 
-QString shortDate(const QDate &date) {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 QString periodText(const QDate &start, const QDate &cutOff) {
-    return QStringLiteral("日期从%1到%2止").arg(shortDate(start), shortDate(cutOff));
+    return QStringLiteral("日期从%1到%2止").arg(store::dateText(start), store::dateText(cutOff));
 }
 
 double totalRent(const QList<StatementRow> &rows) {

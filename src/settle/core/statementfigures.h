@@ -14,8 +14,6 @@ QString statementCaption(const master::Contract &contract);
 // A sum as the statement window's boxes show it: up to 15 significant digits, no grouping.
 QString sumText(double value);
 
-// Dates in the program's short form, as the grids show them.
-QString shortDate(const QDate &date);
 // The period line of the printed statement: 日期从2024-01-01到2024-03-20止.
 QString periodText(const QDate &start, const QDate &cutOff);
 
