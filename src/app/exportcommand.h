@@ -2,7 +2,7 @@
 
 #include "app/command.h"
 #include "app/exportsource.h"
-#include "export/core/sheetfile.h"
+#include "common/sheets/sheetfile.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include "entry/core/chargekind.h"
 #include "entry/core/grids.h"
-#include "export/core/tablesheet.h"
+#include "common/sheets/tablesheet.h"
 #include "master/core/grids.h"
 #include "settle/core/catalogue.h"
 #include "settle/core/grids.h"

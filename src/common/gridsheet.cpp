@@ -1,7 +1,7 @@
 #include "common/gridsheet.h"
 
 #include "common/gridmodel.h"
-#include "export/core/cells.h"
+#include "common/sheets/cells.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

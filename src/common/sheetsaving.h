@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/core/sheet.h"
-#include "export/core/sheetfile.h"
+#include "common/sheets/sheet.h"
+#include "common/sheets/sheetfile.h"
 
 class QWidget;
 

@@ -5,8 +5,8 @@
 
 #include "common/core/money.h"
 #include "common/gridmodel.h"
-#include "export/core/csvfile.h"
-#include "export/core/tablesheet.h"
+#include "common/sheets/csvfile.h"
+#include "common/sheets/tablesheet.h"
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 #include "settle/core/calculationmethod.h"

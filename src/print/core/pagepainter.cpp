@@ -1,6 +1,6 @@
 #include "print/core/pagepainter.h"
 
-#include "export/core/savefile.h"
+#include "common/sheets/savefile.h"
 #include "print/core/documentinfo.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/core/sheet.h"
+#include "common/sheets/sheet.h"
 #include "print/core/prepared.h"
 
 namespace print {

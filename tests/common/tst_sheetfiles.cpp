@@ -3,8 +3,8 @@
 // dates, text with its Chinese; files written whole or not at all.
 
 #include "common/core/formats.h"
-#include "export/core/excelformat.h"
-#include "export/core/sheetfile.h"
+#include "common/sheets/excelformat.h"
+#include "common/sheets/sheetfile.h"
 #include "fixtures/files.h"
 #include "fixtures/workbookxml.h"
 

@@ -1,7 +1,7 @@
-#include "export/core/tablesheet.h"
+#include "common/sheets/tablesheet.h"
 
 #include "common/core/formats.h"
-#include "export/core/cells.h"
+#include "common/sheets/cells.h"
 #include "store/resultset.h"
 #include "store/schema.h"
 

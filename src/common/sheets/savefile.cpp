@@ -1,4 +1,4 @@
-#include "export/core/savefile.h"
+#include "common/sheets/savefile.h"
 
 #include <QDir>
 #include <QSaveFile>

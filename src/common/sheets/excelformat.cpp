@@ -1,4 +1,4 @@
-#include "export/core/excelformat.h"
+#include "common/sheets/excelformat.h"
 
 #include "common/core/formats.h"
 

@@ -1,9 +1,9 @@
-#include "export/core/xlsxfile.h"
+#include "common/sheets/xlsxfile.h"
 
 #include "common/core/formats.h"
 #include "common/core/textwidth.h"
-#include "export/core/cells.h"
-#include "export/core/excelformat.h"
+#include "common/sheets/cells.h"
+#include "common/sheets/excelformat.h"
 
 #include <QFile>
 #include <QHash>

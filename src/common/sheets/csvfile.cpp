@@ -1,7 +1,7 @@
-#include "export/core/csvfile.h"
+#include "common/sheets/csvfile.h"
 
 #include "common/core/csv.h"
-#include "export/core/cells.h"
+#include "common/sheets/cells.h"
 
 namespace exporting {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/gridcolumn.h"
-#include "export/core/sheet.h"
+#include "common/sheets/sheet.h"
 
 namespace store {
 class Database;

@@ -1,4 +1,4 @@
-#include "export/core/cells.h"
+#include "common/sheets/cells.h"
 
 #include "common/core/formats.h"
 #include "store/database.h"

@@ -1,8 +1,8 @@
-#include "export/core/sheetfile.h"
+#include "common/sheets/sheetfile.h"
 
-#include "export/core/csvfile.h"
-#include "export/core/savefile.h"
-#include "export/core/xlsxfile.h"
+#include "common/sheets/csvfile.h"
+#include "common/sheets/savefile.h"
+#include "common/sheets/xlsxfile.h"
 
 namespace exporting {
 
