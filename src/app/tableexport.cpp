@@ -1,8 +1,8 @@
 #include "app/tableexport.h"
 
+#include "common/sheets/tablesheet.h"
 #include "entry/core/chargekind.h"
 #include "entry/core/grids.h"
-#include "common/sheets/tablesheet.h"
 #include "master/core/grids.h"
 #include "settle/core/catalogue.h"
 #include "settle/core/grids.h"

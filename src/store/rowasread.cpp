@@ -34,4 +34,19 @@ QString changedSince(Database &db, const QString &table, const RowAsRead &row,
     return {};
 }
 
+QString updateAsRead(Database &db, const QString &table, const RowAsRead &row,
+                     const QStringList &columns, const QVariantList &values) {
+    QString refusal = changedSince(db, table, row, QStringLiteral("保存"));
+    if (refusal.isEmpty())
+        db.updateRow(table, row.key, columns, values);
+    return refusal;
+}
+
+QString deleteAsRead(Database &db, const QString &table, const RowAsRead &row) {
+    QString refusal = changedSince(db, table, row, QStringLiteral("删除"));
+    if (refusal.isEmpty())
+        db.deleteRow(table, row.key);
+    return refusal;
+}
+
 } // namespace store

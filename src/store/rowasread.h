@@ -26,4 +26,10 @@ RowAsRead readRow(Database &db, const QString &table, qint64 key);
 QString changedSince(Database &db, const QString &table, const RowAsRead &row,
                      const QString &doing);
 
+// An edit or a deletion of a row as read, inside the caller's CheckThenWrite transaction: the
+// refusal of changedSince, or empty once the row's `columns` took `values` or it was deleted.
+QString updateAsRead(Database &db, const QString &table, const RowAsRead &row,
+                     const QStringList &columns, const QVariantList &values);
+QString deleteAsRead(Database &db, const QString &table, const RowAsRead &row);
+
 } // namespace store

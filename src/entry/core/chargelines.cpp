@@ -50,25 +50,15 @@ common::Outcome ChargeLines::add(const master::Contract &contract, const ChargeL
 
 common::Outcome ChargeLines::update(const store::RowAsRead &row, const ChargeLine &line) {
     return common::writeWithEntryRight(m_db, [&] {
-        if (const QString changed =
-                store::changedSince(m_db, m_kind.table, row, QStringLiteral("保存"));
-            !changed.isEmpty())
-            return changed;
-        m_db.updateRow(m_kind.table, row.key, {"namea", "a1", "a2", "a3", "a4"},
-                       {line.material, line.reason, line.quantity, line.price, line.amount()});
-        return QString();
+        return store::updateAsRead(
+            m_db, m_kind.table, row, {"namea", "a1", "a2", "a3", "a4"},
+            {line.material, line.reason, line.quantity, line.price, line.amount()});
     });
 }
 
 common::Outcome ChargeLines::remove(const store::RowAsRead &row) {
-    return common::writeWithEntryRight(m_db, [&] {
-        if (const QString changed =
-                store::changedSince(m_db, m_kind.table, row, QStringLiteral("删除"));
-            !changed.isEmpty())
-            return changed;
-        m_db.deleteRow(m_kind.table, row.key);
-        return QString();
-    });
+    return common::writeWithEntryRight(
+        m_db, [&] { return store::deleteAsRead(m_db, m_kind.table, row); });
 }
 
 } // namespace entry

@@ -111,14 +111,8 @@ MovementSave MovementBook::update(const store::RowAsRead &read, const MovementIn
 }
 
 common::Outcome MovementBook::remove(const store::RowAsRead &row) {
-    return common::writeWithEntryRight(m_db, [&] {
-        if (const QString changed =
-                store::changedSince(m_db, QStringLiteral("czb"), row, QStringLiteral("删除"));
-            !changed.isEmpty())
-            return changed;
-        m_db.deleteRow(QStringLiteral("czb"), row.key);
-        return QString();
-    });
+    return common::writeWithEntryRight(
+        m_db, [&] { return store::deleteAsRead(m_db, QStringLiteral("czb"), row); });
 }
 
 } // namespace entry

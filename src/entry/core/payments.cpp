@@ -47,25 +47,14 @@ common::Outcome Payments::add(const master::Contract &contract, const Payment &p
 
 common::Outcome Payments::update(const store::RowAsRead &row, const Payment &payment) {
     return common::writeWithEntryRight(m_db, [&] {
-        if (const QString changed =
-                store::changedSince(m_db, m_kind.table, row, QStringLiteral("保存"));
-            !changed.isEmpty())
-            return changed;
-        m_db.updateRow(m_kind.table, row.key, {"datea", "lx", "a1"},
-                       {store::dateValue(payment.date), payment.type, payment.amount});
-        return QString();
+        return store::updateAsRead(m_db, m_kind.table, row, {"datea", "lx", "a1"},
+                                   {store::dateValue(payment.date), payment.type, payment.amount});
     });
 }
 
 common::Outcome Payments::remove(const store::RowAsRead &row) {
-    return common::writeWithEntryRight(m_db, [&] {
-        if (const QString changed =
-                store::changedSince(m_db, m_kind.table, row, QStringLiteral("删除"));
-            !changed.isEmpty())
-            return changed;
-        m_db.deleteRow(m_kind.table, row.key);
-        return QString();
-    });
+    return common::writeWithEntryRight(
+        m_db, [&] { return store::deleteAsRead(m_db, m_kind.table, row); });
 }
 
 } // namespace entry
