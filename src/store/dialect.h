@@ -43,12 +43,14 @@ class Dialect {
 
     // True for a row one of whose `columns` contains `text` as it is: a %, _ or \ in it is a
     // character to find, and Latin letters match in either case.
-    virtual QString containing(const QStringList &columns, const QString &text,
-                               QVariantList &binds) const = 0;
+    QString containing(const QStringList &columns, const QString &text, QVariantList &binds) const;
     // True for a row whose `column` holds one of `values`, however many there are: the list is
-    // bound, never spliced in, and meets no limit on the number of bound values.
-    virtual QString among(const QString &column, const QVariantList &values,
-                          QVariantList &binds) const = 0;
+    // bound as one JSON array, never spliced in, and meets no limit on the number of bound values.
+    QString among(const QString &column, const QVariantList &values, QVariantList &binds) const;
+    // The operator of a LIKE that ignores the letter case of Latin letters.
+    virtual QString likeIgnoringCase() const = 0;
+    // A query of the texts of the JSON array bound to its one "?", one row each.
+    virtual QString jsonArrayTexts() const = 0;
 
     // Conditions on a stored value, for the readers' refusals and the check. True for a row whose
     // `column`:

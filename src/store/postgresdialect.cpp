@@ -2,8 +2,6 @@
 
 #include "store/database.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <libpq-fe.h>
@@ -39,31 +37,12 @@ QString PostgresDialect::rowKey() const {
     return QString::fromLatin1(schema::kServerRowKey);
 }
 
-// ILIKE ignores the letter case; \ escapes the wildcards.
-QString PostgresDialect::containing(const QStringList &columns, const QString &text,
-                                    QVariantList &binds) const {
-    QString literal = text;
-    literal.replace(u'\\', QLatin1String("\\\\"))
-        .replace(u'%', QLatin1String("\\%"))
-        .replace(u'_', QLatin1String("\\_"));
-    const QString pattern = u'%' + literal + u'%';
-    QStringList any;
-    for (const QString &column : columns) {
-        any << identifier(column) + QStringLiteral(" ILIKE ? ESCAPE '\\'");
-        binds << pattern;
-    }
-    return u'(' + any.join(QStringLiteral(" OR ")) + u')';
+QString PostgresDialect::likeIgnoringCase() const {
+    return QStringLiteral("ILIKE");
 }
 
-// One bound JSON array, as on SQLite: a list of placeholders would meet the limit on parameters.
-QString PostgresDialect::among(const QString &column, const QVariantList &values,
-                               QVariantList &binds) const {
-    QJsonArray list;
-    for (const QVariant &value : values)
-        list.append(value.toString());
-    binds << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
-    return identifier(column) +
-           QStringLiteral(" IN (SELECT json_array_elements_text(CAST(? AS json)))");
+QString PostgresDialect::jsonArrayTexts() const {
+    return QStringLiteral("SELECT json_array_elements_text(CAST(? AS json))");
 }
 
 // A number column holds numbers only; what it may still hold that no sum can take is NaN and

@@ -14,10 +14,8 @@ class PostgresDialect final : public Dialect {
     explicit PostgresDialect(const QString &schema) : m_schema(schema) {}
 
     QString rowKey() const override;
-    QString containing(const QStringList &columns, const QString &text,
-                       QVariantList &binds) const override;
-    QString among(const QString &column, const QVariantList &values,
-                  QVariantList &binds) const override;
+    QString likeIgnoringCase() const override;
+    QString jsonArrayTexts() const override;
     QString notNumber(const QString &column) const override;
     QString numberAbove(const QString &column, double limit) const override;
     QString notDate(const QString &column, int firstYear, int lastYear) const override;

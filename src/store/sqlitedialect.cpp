@@ -2,8 +2,6 @@
 
 #include "store/database.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -73,31 +71,13 @@ QString SqliteDialect::rowKey() const {
     return QStringLiteral("rowid");
 }
 
-// LIKE ignores the letter case of Latin letters; \ escapes the wildcards.
-QString SqliteDialect::containing(const QStringList &columns, const QString &text,
-                                  QVariantList &binds) const {
-    QString literal = text;
-    literal.replace(u'\\', QLatin1String("\\\\"))
-        .replace(u'%', QLatin1String("\\%"))
-        .replace(u'_', QLatin1String("\\_"));
-    const QString pattern = u'%' + literal + u'%';
-    QStringList any;
-    for (const QString &column : columns) {
-        any << identifier(column) + QStringLiteral(" LIKE ? ESCAPE '\\'");
-        binds << pattern;
-    }
-    return u'(' + any.join(QStringLiteral(" OR ")) + u')';
+// LIKE ignores the letter case of Latin letters.
+QString SqliteDialect::likeIgnoringCase() const {
+    return QStringLiteral("LIKE");
 }
 
-// One bound JSON array that json_each unpacks: a list of placeholders would meet SQLite's limit on
-// bound values.
-QString SqliteDialect::among(const QString &column, const QVariantList &values,
-                             QVariantList &binds) const {
-    QJsonArray list;
-    for (const QVariant &value : values)
-        list.append(value.toString());
-    binds << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
-    return identifier(column) + QStringLiteral(" IN (SELECT value FROM json_each(?))");
+QString SqliteDialect::jsonArrayTexts() const {
+    return QStringLiteral("SELECT value FROM json_each(?)");
 }
 
 // SQLite keeps any value in any column: a number column may hold text, a date column anything.

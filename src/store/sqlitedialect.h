@@ -9,10 +9,8 @@ namespace store {
 class SqliteDialect final : public Dialect {
   public:
     QString rowKey() const override;
-    QString containing(const QStringList &columns, const QString &text,
-                       QVariantList &binds) const override;
-    QString among(const QString &column, const QVariantList &values,
-                  QVariantList &binds) const override;
+    QString likeIgnoringCase() const override;
+    QString jsonArrayTexts() const override;
 
     QString notNumber(const QString &column) const override;
     QString numberAbove(const QString &column, double limit) const override;
