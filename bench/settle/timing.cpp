@@ -22,13 +22,6 @@ double median(std::vector<double> times) {
 
 } // namespace
 
-double medianMs(const std::function<void()> &operation) {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i)
-        times.push_back(elapsedMs(operation));
-    return median(times);
-}
-
 PairedTimes pairedMedianMs(const std::function<void()> &floor,
                            const std::function<void()> &operation) {
     std::vector<double> floorTimes;
@@ -40,10 +33,11 @@ PairedTimes pairedMedianMs(const std::function<void()> &floor,
     return {median(floorTimes), median(times)};
 }
 
-void report(QTextStream &out, const QString &operation, double ms, double floorMs) {
-    out << QStringLiteral("%1 %2 ms %3x floor\n")
-               .arg(operation, -44)
-               .arg(ms, 9, 'f', 2)
-               .arg(ms / floorMs, 6, 'f', 2);
+void report(QTextStream &out, const QString &operation, const PairedTimes &times) {
+    out << QStringLiteral("%1 %2 ms  floor %3 ms  %4x floor\n")
+               .arg(operation, -50)
+               .arg(times.ms, 9, 'f', 2)
+               .arg(times.floorMs, 8, 'f', 2)
+               .arg(times.ms / times.floorMs, 6, 'f', 2);
     out.flush();
 }

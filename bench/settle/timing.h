@@ -4,9 +4,6 @@
 #include <QTextStream>
 #include <functional>
 
-// Median of several runs of an operation, in milliseconds.
-double medianMs(const std::function<void()> &operation);
-
 struct PairedTimes {
     double floorMs;
     double ms;
@@ -17,5 +14,6 @@ struct PairedTimes {
 PairedTimes pairedMedianMs(const std::function<void()> &floor,
                            const std::function<void()> &operation);
 
-// One result line: the operation, its time and its ratio to the floor.
-void report(QTextStream &out, const QString &operation, double ms, double floorMs);
+// One result line: the operation, its time, the floor it was measured against and the ratio of
+// the two, so a line reads on its own.
+void report(QTextStream &out, const QString &operation, const PairedTimes &times);
