@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kRuns = 7;
-
 double elapsedMs(const std::function<void()> &operation) {
     QElapsedTimer timer;
     timer.start();
@@ -23,12 +21,18 @@ double median(std::vector<double> times) {
 } // namespace
 
 PairedTimes pairedMedianMs(const std::function<void()> &floor,
-                           const std::function<void()> &operation) {
+                           const std::function<void()> &operation, int runs) {
+    return pairedSelfTimedMs(
+        floor, [&] { return elapsedMs(operation); }, runs);
+}
+
+PairedTimes pairedSelfTimedMs(const std::function<void()> &floor,
+                              const std::function<double()> &selfTimed, int runs) {
     std::vector<double> floorTimes;
     std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         floorTimes.push_back(elapsedMs(floor));
-        times.push_back(elapsedMs(operation));
+        times.push_back(selfTimed());
     }
     return {median(floorTimes), median(times)};
 }
