@@ -128,7 +128,7 @@ int main(int argc, char **argv) {
     const double slowestSummary = benchmarkSummaries(db, out);
     if (scale > 1) {
         // Operations of seconds on the larger store: fewer runs.
-        constexpr int kScaledRuns = 3;
+        constexpr int kScaledRuns = 5;
         const ScaleTimes base = timeAtScale(db, bench.largest, bench.size, kScaledRuns, out);
         SyntheticShape larger = shape;
         larger.contracts *= scale;
