@@ -306,9 +306,15 @@ class Preparation : private Scope {
     }
 
     Dataset *dataset(const QString &name) const {
+        // Every field of every row names its dataset: the few names met are remembered as
+        // written, rather than lowered and looked up each time.
+        for (const auto &[written, data] : m_datasetsByName)
+            if (written == name)
+                return data;
         Dataset *data = m_datasets.value(name.toLower());
         if (!data)
             throw ReportError(QStringLiteral("没有数据集“%1”").arg(name));
+        m_datasetsByName.append({name, data});
         return data;
     }
 
@@ -386,6 +392,7 @@ class Preparation : private Scope {
 
     ReportTemplate m_design;
     const QHash<QString, Dataset *> &m_datasets;
+    mutable QList<std::pair<QString, Dataset *>> m_datasetsByName;
     const ValueCallback &m_callback;
     const int m_totalPages;
     const bool m_withTables;
