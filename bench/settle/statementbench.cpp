@@ -33,11 +33,10 @@ StatementRatios benchmarkStatements(store::Database &db, const QString &contract
     const auto floor = [&] {
         rows = rawRead(db, QString::fromLatin1(kStatementOrder), {contract});
     };
-    const double cFloor = medianMs(floor);
-    report(out, QStringLiteral("C read of %1 movements in order (floor)").arg(rows), cFloor,
-           cFloor);
-    report(out, QStringLiteral("Qt read of the same (the old floor)"),
-           medianMs([&] { qtRead(db, contract); }), cFloor);
+    const PairedTimes qt = pairedMedianMs(floor, [&] { qtRead(db, contract); });
+    out << QStringLiteral("floor: C read of the contract's %1 movements in statement order\n")
+               .arg(rows);
+    report(out, QStringLiteral("Qt read of the same (the old floor)"), qt);
 
     const QDate cutOff(2024, 12, 31);
     const QDate start(2022, 6, 1);
@@ -51,8 +50,7 @@ StatementRatios benchmarkStatements(store::Database &db, const QString &contract
             const settle::StatementRequest request{contract, method, start, cutOff, dateRange, {}};
             const PairedTimes computed =
                 pairedMedianMs(floor, [&] { settle::runStatement(db, request); });
-            report(out, QStringLiteral("statement with its write, ") + what, computed.ms,
-                   computed.floorMs);
+            report(out, QStringLiteral("statement with its write, ") + what, computed);
             slowest.statement = std::max(slowest.statement, computed.ms / computed.floorMs);
 
             QStringList words{"statement", contract,
@@ -68,8 +66,7 @@ StatementRatios benchmarkStatements(store::Database &db, const QString &contract
                 QTextStream errOut(&errors);
                 app::runCommandOn(db, words, csvOut, errOut);
             });
-            report(out, QStringLiteral("whole statement command, ") + what, command.ms,
-                   command.floorMs);
+            report(out, QStringLiteral("whole statement command, ") + what, command);
             slowest.command = std::max(slowest.command, command.ms / command.floorMs);
         }
     }

@@ -19,11 +19,11 @@ double benchmarkSummaries(store::Database &db, QTextStream &out) {
     // Each operation is timed against the floor measured in turns with it.
     const auto timed = [&](const QString &operation, const std::function<void()> &run) {
         const PairedTimes times = pairedMedianMs(floor, run);
-        report(out, QStringLiteral("  raw read of %1 open movements (floor)").arg(rows),
-               times.floorMs, times.floorMs);
-        report(out, operation, times.ms, times.floorMs);
+        report(out, operation, times);
         return times.ms / times.floorMs;
     };
+    floor();
+    out << QStringLiteral("floor: C read of all %1 movements of the open contracts\n").arg(rows);
 
     double slowest = 0;
     for (const auto &[kind, name] :

@@ -77,6 +77,12 @@ QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape) {
         catalogue);
 
     QList<QVariantList> contracts;
+    // Movements go to the store a few hundred thousand at a time: ten times the data would not
+    // fit in memory at once.
+    constexpr qsizetype kMovementsPerBatch = 200000;
+    const QString insertMovements = QStringLiteral(
+        "INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10)"
+        " VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?, 0, 0)");
     QList<QVariantList> movements;
     // Payments draw from a generator of their own, so the movements stay those of earlier stores.
     QRandomGenerator paymentRandom(20240102);
@@ -92,16 +98,16 @@ QString buildSyntheticStore(store::Database &db, const SyntheticShape &shape) {
             i == 0 ? shape.largestContract
                    : others / (shape.contracts - 1) + (i <= others % (shape.contracts - 1) ? 1 : 0);
         movements += contractMovements(random, number, customer, count, shape.materials);
+        if (movements.size() >= kMovementsPerBatch) {
+            db.execBatch(insertMovements, movements);
+            movements.clear();
+        }
         addPayments(paymentRandom, number, customer, shape.materials, deposits, rentPaid, repairs);
     }
     db.execBatch(QStringLiteral("INSERT INTO sp2 (khm, numa, jz, begina, enda, a1, a2, bz)"
                                 " VALUES (?, ?, '否', ?, '2024-12-31', '其它', 0, '')"),
                  contracts);
-    db.execBatch(
-        QStringLiteral(
-            "INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10)"
-            " VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, ?, 0, ?, 0, 0)"),
-        movements);
+    db.execBatch(insertMovements, movements);
     for (const auto &[table, rows] : {std::pair{"sp3", &deposits}, std::pair{"sp4", &rentPaid}})
         db.execBatch(
             QStringLiteral("INSERT INTO %1 (khm, numa, datea, lx, a1) VALUES (?, ?, ?, ?, ?)")

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kRuns = 7;
-
 double elapsedMs(const std::function<void()> &operation) {
     QElapsedTimer timer;
     timer.start();
@@ -22,28 +20,28 @@ double median(std::vector<double> times) {
 
 } // namespace
 
-double medianMs(const std::function<void()> &operation) {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i)
-        times.push_back(elapsedMs(operation));
-    return median(times);
+PairedTimes pairedMedianMs(const std::function<void()> &floor,
+                           const std::function<void()> &operation, int runs) {
+    return pairedSelfTimedMs(
+        floor, [&] { return elapsedMs(operation); }, runs);
 }
 
-PairedTimes pairedMedianMs(const std::function<void()> &floor,
-                           const std::function<void()> &operation) {
+PairedTimes pairedSelfTimedMs(const std::function<void()> &floor,
+                              const std::function<double()> &selfTimed, int runs) {
     std::vector<double> floorTimes;
     std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         floorTimes.push_back(elapsedMs(floor));
-        times.push_back(elapsedMs(operation));
+        times.push_back(selfTimed());
     }
     return {median(floorTimes), median(times)};
 }
 
-void report(QTextStream &out, const QString &operation, double ms, double floorMs) {
-    out << QStringLiteral("%1 %2 ms %3x floor\n")
-               .arg(operation, -44)
-               .arg(ms, 9, 'f', 2)
-               .arg(ms / floorMs, 6, 'f', 2);
+void report(QTextStream &out, const QString &operation, const PairedTimes &times) {
+    out << QStringLiteral("%1 %2 ms  floor %3 ms  %4x floor\n")
+               .arg(operation, -50)
+               .arg(times.ms, 9, 'f', 2)
+               .arg(times.floorMs, 8, 'f', 2)
+               .arg(times.ms / times.floorMs, 6, 'f', 2);
     out.flush();
 }

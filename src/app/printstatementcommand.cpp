@@ -43,11 +43,8 @@ int PrintStatementCommand::run(store::Database &db, QTextStream &, QTextStream &
     }
     print::Report report =
         settle::statementReport(db, std::get<settle::OpenedStatement>(opened), m_format);
-    QString problem;
-    const auto pages = report.prepare(&problem);
-    if (pages)
-        problem = print::writePdf(*pages, m_pdf);
-    if (!problem.isEmpty()) {
+    // Each page is drawn as it is laid out: a statement of any length takes little memory.
+    if (const QString problem = print::writePdf(report, m_pdf); !problem.isEmpty()) {
         err << problem << Qt::endl;
         return kRefused;
     }

@@ -4,6 +4,7 @@
 #include "backup/core/naming.h"
 #include "backup/core/restorebackup.h"
 #include "backup/core/texts.h"
+#include "common/busycursor.h"
 #include "common/core/clock.h"
 #include "common/core/session.h"
 #include "common/filedialogs.h"
@@ -140,8 +141,8 @@ void BackupWindow::backUp() {
     const QString base = archiveBase(chosen);
     if (archiveExists(base) && !common::Messages::current().confirm(kOverwriteQuestion))
         return;
-    common::Messages::current().remind(
-        makeBackup(m_db, base, withPictures(), askPackRetry).shown());
+    common::Messages::current().remind(common::whileBusy(
+        this, [&] { return makeBackup(m_db, base, withPictures(), askPackRetry).shown(); }));
 }
 
 void BackupWindow::restore() {
@@ -150,7 +151,8 @@ void BackupWindow::restore() {
     if (chosen.isEmpty() ||
         !common::Messages::current().confirm(restoreQuestion(archiveTime(chosen))))
         return;
-    common::Messages::current().remind(restoreBackup(m_db, chosen, withPictures()).shown());
+    common::Messages::current().remind(common::whileBusy(
+        this, [&] { return restoreBackup(m_db, chosen, withPictures()).shown(); }));
 }
 
 // Pictures are offered only when the data folder has its picture folder; without it the choice

@@ -33,7 +33,14 @@ class BoxMessages : public Messages {
             grid->addItem(new QSpacerItem(box.fontMetrics().horizontalAdvance(title) + 160, 0,
                                           QSizePolicy::Minimum, QSizePolicy::Minimum),
                           grid->rowCount(), 0, 1, grid->columnCount());
-        return box.exec() == QMessageBox::Ok;
+        // Asked during a long piece of work, the box takes the usual pointer, not the busy one.
+        const bool busy = QApplication::overrideCursor() != nullptr;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const bool accepted = box.exec() == QMessageBox::Ok;
+        if (busy)
+            QApplication::restoreOverrideCursor();
+        return accepted;
     }
 };
 

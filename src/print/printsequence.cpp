@@ -3,6 +3,7 @@
 #include "print/previewwindow.h"
 #include "print/printing.h"
 
+#include "common/busycursor.h"
 #include "common/guarded.h"
 #include "common/messages.h"
 #include "common/modal.h"
@@ -43,7 +44,8 @@ bool runPrintSequence(Report &report, const PrintRequest &request) {
     }
     DetachedGrid detached(request.grid);
     QString error;
-    const auto prepared = report.prepare(&error);
+    // A long statement takes a while to lay out before its preview shows.
+    const auto prepared = common::whileBusy(request.window, [&] { return report.prepare(&error); });
     if (!prepared) {
         common::Messages::current().error(QStringLiteral("报表无法生成:") + error);
         return false;
@@ -60,7 +62,9 @@ bool runPrintSequence(Report &report, const PrintRequest &request) {
 
 bool runPrintSequence(const std::function<Report()> &build, const PrintRequest &request) {
     std::optional<Report> report;
-    if (!common::guarded(request.preparing, [&] { report.emplace(build()); }))
+    if (!common::guarded(request.preparing, [&] {
+            common::whileBusy(request.window, [&] { report.emplace(build()); });
+        }))
         return false;
     return runPrintSequence(*report, request);
 }

@@ -159,8 +159,15 @@ bool StatementWindow::event(QEvent *event) {
     // Whatever changed while another window was in front (a payment, a price) shows at once.
     // After a failure, closing its error box activates the window again: it waits for
     // 全部统计 then, rather than showing the same error for ever.
-    if (event->type() == QEvent::WindowActivate && !m_failed)
+    // The activation that comes with the window's first showing follows the opening's own
+    // computation at once, and is not repeated.
+    if (event->type() == QEvent::Show && !m_shownBefore) {
+        m_shownBefore = true;
+        m_justOpened = true;
+    } else if (event->type() == QEvent::WindowActivate && !std::exchange(m_justOpened, false) &&
+               !m_failed) {
         recompute();
+    }
     return QDialog::event(event);
 }
 

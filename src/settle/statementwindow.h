@@ -51,7 +51,9 @@ class StatementWindow : public QDialog {
     QLineEdit *m_remark;
     QSpinBox *m_rowHeight;
     QCheckBox *m_chargesSummary;
-    bool m_failed = false; // the last computation failed
+    bool m_failed = false;      // the last computation failed
+    bool m_shownBefore = false; // the window has been shown
+    bool m_justOpened = false;  // shown for the first time and not yet activated
 };
 
 } // namespace settle

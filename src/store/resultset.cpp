@@ -1,5 +1,7 @@
 #include "store/resultset.h"
 
+#include "store/directaccess.h"
+
 namespace store {
 
 ResultSet::ResultSet(Database &db, const QString &table, const Selection &selection,
@@ -79,10 +81,17 @@ void ResultSet::load(qint64 keepRowId) {
     sql += m_db.orderBy(m_selection, binds);
     m_rows.clear();
     m_ids.clear();
-    for (Row &row : m_db.rows(sql, binds)) {
-        m_ids << row.takeFirst().toLongLong();
-        m_rows << row;
-    }
+    // A statement's thousands of rows come straight through the database's own interface, with
+    // the values as `rows` gives them.
+    const int count = int(m_fields.size());
+    m_db.readRows(sql, binds, [&](const StoredRow &stored) {
+        m_ids << stored.integer(0);
+        Row row;
+        row.reserve(count);
+        for (int i = 1; i <= count; ++i)
+            row << stored.value(i);
+        m_rows << std::move(row);
+    });
     const int kept = int(m_ids.indexOf(keepRowId));
     m_current = kept >= 0 ? kept : qMin(qMax(m_current, 0), int(m_rows.size()) - 1);
     emit reloaded();

@@ -10,6 +10,7 @@
 #include "fixtures/tempstore.h"
 #include "fixtures/testapp.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -72,6 +73,44 @@ QStringList entriesOf(const QString &folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                   QDir::Name);
 }
+
+// Notes, with every message, the pointer shown and how often the window had been painted.
+class PointerNoting : public common::ScriptedMessages {
+  public:
+    QList<Qt::CursorShape> pointers;
+    QList<int> paintings;
+    int painted = 0;
+
+    void remind(const QString &text) override {
+        note();
+        ScriptedMessages::remind(text);
+    }
+    bool ask(const QString &title, const QString &text) override {
+        note();
+        return ScriptedMessages::ask(title, text);
+    }
+
+  private:
+    void note() {
+        const QCursor *pointer = QApplication::overrideCursor();
+        pointers << (pointer ? pointer->shape() : Qt::ArrowCursor);
+        paintings << painted;
+    }
+};
+
+// Counts a window's paintings into the messages' notes.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(int &count) : m_count(count) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+  private:
+    int &m_count;
+};
 
 } // namespace
 
@@ -268,6 +307,30 @@ class BackupWindowTest : public QObject {
         QCOMPARE(messages->shown, (QStringList{kPackRetry, kDone}));
         QCOMPARE(messages->titles, (QStringList{"数据库错误", "提醒您!!"}));
         QVERIFY(isWholeArchive(out.filePath("x.zip")));
+    }
+
+    // The backup runs under the busy pointer, over the window painted anew once the save dialog
+    // has gone: a question asked meanwhile finds both; the result comes with the usual pointer.
+    void backupShowsItIsBusy() {
+        TempStore temp;
+        temp.db().execBatch("INSERT INTO czb (khm, a1) VALUES (?, ?)", {{QStringLiteral("甲"), 1}});
+        QSqlQuery reading = temp.db().exec("SELECT a1 FROM czb");
+        QVERIFY(reading.next()); // packing then asks
+        QTemporaryDir out;
+        ScriptedFileDialogsGuard dialogs;
+        dialogs->names << out.filePath("x.zip");
+        common::SeamGuard<PointerNoting> messages;
+        messages->answers = {false};
+        backup::BackupWindow window(temp.db());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PaintCounter counter(messages->painted);
+        window.installEventFilter(&counter);
+        press(window, "btn3");
+        QCOMPARE(messages->shown, (QStringList{kPackRetry, kDone}));
+        QCOMPARE(messages->pointers, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+        QVERIFY(messages->paintings.first() > 0);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void restoreAsksWithTheArchiveTime_data() {

@@ -15,7 +15,15 @@ using namespace print;
 class PdfTest : public QObject {
     Q_OBJECT
   private slots:
+    // Drawn from the prepared pages (the preview's way) or each page as it is laid out
+    // (print-statement's way), the file reads the same.
+    void chineseTextAndPageNumbersReadBack_data() {
+        QTest::addColumn<bool>("pageByPage");
+        QTest::newRow("prepared pages") << false;
+        QTest::newRow("page by page") << true;
+    }
     void chineseTextAndPageNumbersReadBack() {
+        QFETCH(bool, pageByPage);
         common::Clock::set(QDateTime(QDate(2004, 5, 6), QTime(9, 0)));
         QList<QVariantList> rows;
         for (int i = 1; i <= 20; ++i)
@@ -26,12 +34,19 @@ class PdfTest : public QObject {
         const QList<QVariantList> settings{{100}};
         report.setDataset(QStringLiteral("Qsrf"),
                           std::make_unique<RowsDataset>(QStringList{"b8"}, settings));
-        const auto pages = report.prepare();
-        QVERIFY(pages);
-
+        report.setAuthor(QStringLiteral("华建租赁站"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("清单.pdf"));
-        QCOMPARE(writePdf(*pages, path), QString());
+        if (pageByPage) {
+            QCOMPARE(writePdf(report, path), QString());
+        } else {
+            const auto pages = report.prepare();
+            QVERIFY(pages);
+            QCOMPARE(writePdf(*pages, path), QString());
+        }
+        QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("3"));
+        QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("租赁清单"));
+        QCOMPARE(pdfInfo(path, QStringLiteral("Author")), QStringLiteral("华建租赁站"));
         for (int page = 1; page <= 3; ++page) {
             const QString text = pdfText(path, page);
             QVERIFY2(text.contains(QStringLiteral("租赁清单")), qPrintable(text));

@@ -123,6 +123,21 @@ class PreparationTest : public QObject {
         QCOMPARE(pageLines(pages.pages[1])[1], QStringList{"客户8"}); // 7 rows a page
     }
 
+    // Handed one at a time as each is laid out, the pages are those prepare() keeps, page
+    // numbers and title included; none is kept.
+    void pagesHandedOnOneAtATime() {
+        Report kept = pagedReport(20, 100);
+        const PreparedReport whole = prepared(kept);
+        Report report = pagedReport(20, 100);
+        QList<PreparedPage> handed;
+        const auto rest = report.prepare([&](const PreparedPage &page) { handed << page; });
+        QVERIFY(rest);
+        QCOMPARE(handed, whole.pages);
+        QCOMPARE(rest->title, QStringLiteral("租赁清单"));
+        QVERIFY(rest->pages.isEmpty());
+        QVERIFY(rest->tables.isEmpty());
+    }
+
     void bandHeightFromAVariable_data() {
         QTest::addColumn<double>("rowHeight");
         QTest::addColumn<int>("pageCount");

@@ -7,6 +7,7 @@
 #include "common/modal.h"
 #include "fixtures/testapp.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -50,6 +51,40 @@ class PrintSequenceTest : public QObject {
         QVERIFY(!runPrintSequence(report, {nullptr, nullptr, kNoData}));
         QCOMPARE(messages->shown, QStringList{kNoData});
         QVERIFY(windows->opened.isEmpty());
+    }
+
+    // The report is laid out under the busy pointer; the dialog that follows has the usual one.
+    void preparationShowsItIsBusy() {
+        common::ScriptedWindowsGuard windows;
+        FakePrintersGuard printers(QStringList{QStringLiteral("财务室打印机")});
+        QList<Qt::CursorShape> pointers;
+        const auto pointer = [] {
+            const QCursor *shown = QApplication::overrideCursor();
+            return shown ? shown->shape() : Qt::ArrowCursor;
+        };
+        windows->steps << [&](QDialog &) { pointers << pointer(); };
+        // Rows that note the pointer as the report walks them.
+        class NotingRows : public RowsDataset {
+          public:
+            NotingRows(const std::function<void()> &note)
+                : RowsDataset({"khm"}, {{QStringLiteral("客户1")}, {QStringLiteral("客户2")}}),
+                  m_note(note) {}
+            void seek(int row) override {
+                m_note();
+                RowsDataset::seek(row);
+            }
+
+          private:
+            std::function<void()> m_note;
+        };
+        Report report = customers(0);
+        report.setDataset(QStringLiteral("Query1"), std::make_unique<NotingRows>([&] {
+                              if (pointers.isEmpty())
+                                  pointers << pointer();
+                          }));
+        QVERIFY(runPrintSequence(report, {nullptr, nullptr, kNoData}));
+        QCOMPARE(windows->opened, QStringList{"PrintDialog"});
+        QCOMPARE(pointers, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
     }
 
     void printsThroughTheDialog() {

@@ -201,6 +201,24 @@ class StatementWindowTest : public QObject {
         QCOMPARE(grid(&window)->model()->rowCount(), 6);
     }
 
+    // The window first shows the statement the chooser has just computed, without computing it
+    // again as it comes to the front; coming back to the front later shows what changed.
+    void firstShowingKeepsTheOpenedStatement() {
+        TempStore temp;
+        monthend::fill(temp.db());
+        StatementWindow window(temp.db(), monthEnd(temp.db()), nullptr);
+        QCOMPARE(grid(&window)->model()->rowCount(), 5);
+        temp.db().exec("INSERT INTO czb (khm, numa, datea, namea, a1, a2, a3, a4, a5, a6, a7, a8,"
+                       " a9, a10) VALUES (?, ?, '2024-01-20', '钢管', 5, 5, 0, 0.04, 0, 0, 0, 0, "
+                       "0, 0)",
+                       {monthend::kCustomer, monthend::kContract});
+        showActive(&window);
+        QCOMPARE(grid(&window)->model()->rowCount(), 5);
+        QEvent activated(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activated);
+        QCOMPARE(grid(&window)->model()->rowCount(), 6);
+    }
+
     // A computation that fails says so once; coming back to the window does not repeat it.
     void failureShownOnce() {
         TempStore temp;

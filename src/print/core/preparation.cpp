@@ -33,9 +33,10 @@ struct Sum {
 class Preparation : private Scope {
   public:
     Preparation(ReportTemplate design, const QHash<QString, Dataset *> &datasets,
-                const ValueCallback &callback, int totalPages, bool withTables)
+                const ValueCallback &callback, int totalPages, bool withTables,
+                const PageSink &eachPage)
         : m_design(std::move(design)), m_datasets(datasets), m_callback(callback),
-          m_totalPages(totalPages), m_withTables(withTables) {
+          m_totalPages(totalPages), m_withTables(withTables), m_eachPage(eachPage) {
         // The copy shares its lists with the window's template until written to; detach them
         // now, so pointers into it survive a window that changes items during preparation.
         for (ReportPage &page : m_design.pages)
@@ -48,6 +49,7 @@ class Preparation : private Scope {
         for (ReportPage &page : m_design.pages)
             if (page.visible)
                 walkPage(page);
+        handOver();
         if (!m_result.pages.isEmpty())
             m_result.title = topmostText(m_result.pages.constFirst());
         return m_result;
@@ -127,7 +129,18 @@ class Preparation : private Scope {
         printBand(bandOfType(BandType::MasterFooter));
     }
 
+    // A page handed on is laid out to the end: the next one has begun, or the report has.
+    void handOver() {
+        if (!m_eachPage || m_result.pages.isEmpty())
+            return;
+        if (!std::exchange(m_titleTaken, true))
+            m_result.title = topmostText(m_result.pages.constFirst());
+        m_eachPage(m_result.pages.constFirst());
+        m_result.pages.clear();
+    }
+
     void startPage() {
+        handOver();
         m_result.pages.append(PreparedPage{m_page->size, {}});
         ++m_pageNumber;
         m_y = m_page->margins.top();
@@ -293,9 +306,15 @@ class Preparation : private Scope {
     }
 
     Dataset *dataset(const QString &name) const {
+        // Every field of every row names its dataset: the few names met are remembered as
+        // written, rather than lowered and looked up each time.
+        for (const auto &[written, data] : m_datasetsByName)
+            if (written == name)
+                return data;
         Dataset *data = m_datasets.value(name.toLower());
         if (!data)
             throw ReportError(QStringLiteral("没有数据集“%1”").arg(name));
+        m_datasetsByName.append({name, data});
         return data;
     }
 
@@ -373,9 +392,12 @@ class Preparation : private Scope {
 
     ReportTemplate m_design;
     const QHash<QString, Dataset *> &m_datasets;
+    mutable QList<std::pair<QString, Dataset *>> m_datasetsByName;
     const ValueCallback &m_callback;
     const int m_totalPages;
     const bool m_withTables;
+    const PageSink &m_eachPage;
+    bool m_titleTaken = false; // the first page handed on named the title
 
     PreparedReport m_result;
     ReportPage *m_page = nullptr;
@@ -399,8 +421,10 @@ class Preparation : private Scope {
 } // namespace
 
 PreparedReport preparePages(ReportTemplate design, const QHash<QString, Dataset *> &datasets,
-                            const ValueCallback &callback, int totalPages, bool withTables) {
-    return Preparation(std::move(design), datasets, callback, totalPages, withTables).run();
+                            const ValueCallback &callback, int totalPages, bool withTables,
+                            const PageSink &eachPage) {
+    return Preparation(std::move(design), datasets, callback, totalPages, withTables, eachPage)
+        .run();
 }
 
 bool showsPageCount(const ReportTemplate &design) {

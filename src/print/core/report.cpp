@@ -33,6 +33,14 @@ Dataset *Report::masterDataset() const {
 }
 
 std::optional<PreparedReport> Report::prepare(QString *error) {
+    return prepared({}, error);
+}
+
+std::optional<PreparedReport> Report::prepare(const PageSink &eachPage, QString *error) {
+    return prepared(eachPage, error);
+}
+
+std::optional<PreparedReport> Report::prepared(const PageSink &eachPage, QString *error) {
     if (!m_loadError.isEmpty()) {
         if (error)
             *error = m_loadError;
@@ -41,11 +49,18 @@ std::optional<PreparedReport> Report::prepare(QString *error) {
     QHash<QString, Dataset *> datasets;
     for (const auto &[name, dataset] : m_datasets)
         datasets.insert(name, dataset.get());
+    const bool kept = !eachPage;
     try {
-        const bool counted = showsPageCount(m_design);
-        PreparedReport pages = preparePages(m_design, datasets, m_callback, 0, !counted);
-        if (counted)
-            pages = preparePages(m_design, datasets, m_callback, int(pages.pages.size()), true);
+        if (!showsPageCount(m_design)) {
+            PreparedReport pages = preparePages(m_design, datasets, m_callback, 0, kept, eachPage);
+            pages.author = m_author;
+            return pages;
+        }
+        // The first pass only counts the pages.
+        int count = 0;
+        preparePages(m_design, datasets, m_callback, 0, false,
+                     [&count](const PreparedPage &) { ++count; });
+        PreparedReport pages = preparePages(m_design, datasets, m_callback, count, kept, eachPage);
         pages.author = m_author;
         return pages;
     } catch (const ReportError &e) {

@@ -16,6 +16,9 @@ namespace print {
 using ValueCallback =
     std::function<QVariant(const QString &name, const Dataset &row, ReportTemplate &report)>;
 
+// Takes the pages of a report one at a time, as each is laid out.
+using PageSink = std::function<void(const PreparedPage &page)>;
+
 // A template with the datasets and the value callback of the window that prints it.
 class Report {
   public:
@@ -37,8 +40,14 @@ class Report {
 
     // Builds the pages, twice when a text shows the page count; nullopt and the reason on failure.
     std::optional<PreparedReport> prepare(QString *error = nullptr);
+    // The same pages handed to `eachPage` one at a time and not kept, so that a long report
+    // drawn straight onto a file takes the memory of one page; the report returned holds its
+    // title and author, without pages or tables.
+    std::optional<PreparedReport> prepare(const PageSink &eachPage, QString *error = nullptr);
 
   private:
+    std::optional<PreparedReport> prepared(const PageSink &eachPage, QString *error);
+
     ReportTemplate m_design;
     QString m_loadError;
     std::map<QString, std::unique_ptr<Dataset>> m_datasets; // by lower-case name

@@ -31,13 +31,28 @@ const QString kReturned = QStringLiteral("a1_b");
 // date. A date rather than its text, so that a sheet of the statement holds it as a date.
 const QString kRowDate = QStringLiteral("row_date");
 
-// Each quantity column is printed by five overlaid copies (Memo100 … Memo104 and so on), the
-// copy n with n decimals; a row shows the copy of its material's count.
+// The decimals a copy of a quantity column prints with (Memo100 … Memo104, Memo200 … Memo404:
+// the last digit), or -1 for another item.
+int quantityCopy(const QString &name) {
+    if (name.size() != 7 || !name.startsWith(QLatin1String("memo"), Qt::CaseInsensitive))
+        return -1;
+    const QChar column = name[4];
+    const QChar zero = name[5];
+    const QChar copy = name[6];
+    if (column < u'1' || column > u'4' || zero != u'0' || copy < u'0' || copy > u'4')
+        return -1;
+    return copy.unicode() - u'0';
+}
+
+// Each quantity column is printed by five overlaid copies, the copy n with n decimals; a row
+// shows the copy of its material's count. Asked for every value of every row, so the items are
+// gone through once rather than sought by name.
 void showDecimals(print::ReportTemplate &design, int places) {
-    for (const int first : {100, 200, 300, 400})
-        for (int copy = 0; copy <= 4; ++copy)
-            if (print::TextItem *item = design.item(QStringLiteral("Memo%1").arg(first + copy)))
-                item->visible = copy == places;
+    for (print::ReportPage &page : design.pages)
+        for (print::Band &band : page.bands)
+            for (print::TextItem &item : band.items)
+                if (const int copy = quantityCopy(item.name); copy >= 0)
+                    item.visible = copy == places;
 }
 
 void setText(print::ReportTemplate &design, const QString &name, const QString &text) {
