@@ -4,7 +4,7 @@
 // run; then the peak memory of printing such a statement, each size in a process of its own.
 
 #include "cairofloor.h"
-#include "export/core/savefile.h"
+#include "common/sheets/savefile.h"
 #include "print/core/pagepainter.h"
 #include "print/core/report.h"
 #include "print/core/templates.h"

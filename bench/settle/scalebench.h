@@ -16,9 +16,9 @@ struct ScaleTimes {
     QString store; // the store's size, in words
     qint64 statementRows = 0;
     qint64 openMovements = 0;
-    PairedTimes statement;
-    PairedTimes distribution;
-    PairedTimes fees;
+    PairedTimes statement{};
+    PairedTimes distribution{};
+    PairedTimes fees{};
 };
 
 // Times the three on a store built by buildSyntheticStore, `runs` times each in turns with its
