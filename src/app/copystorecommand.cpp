@@ -14,7 +14,8 @@
 namespace app {
 namespace {
 
-QString native(const QString &path) {
+// A folder as the user can find it: whole, with the system's separators.
+QString shownFolder(const QString &path) {
     return QDir::toNativeSeparators(QDir(path).absolutePath());
 }
 
@@ -103,7 +104,7 @@ int CopyStoreCommand::toServer(const QString &dataDir, QTextStream &out, QTextSt
     const QString file = QDir(dataDir).filePath(QLatin1String(store::Database::kFileName));
     if (!QFile::exists(file)) {
         err << QStringLiteral("数据文件夹 %1 中没有数据库文件 %2，没有可复制的数据。")
-                   .arg(native(dataDir), QLatin1String(store::Database::kFileName))
+                   .arg(shownFolder(dataDir), QLatin1String(store::Database::kFileName))
             << Qt::endl;
         return kRefused;
     }
@@ -124,7 +125,7 @@ int CopyStoreCommand::toServer(const QString &dataDir, QTextStream &out, QTextSt
     out << QStringLiteral(
                "已把数据文件夹 %1 中的数据复制到服务器上的数据库 %2。要让这台电脑使用它，"
                "请运行 rental connect %2")
-               .arg(native(dataDir), m_server.shown())
+               .arg(shownFolder(dataDir), m_server.shown())
         << Qt::endl;
     return checked(*target, out);
 }
@@ -136,7 +137,7 @@ int CopyStoreCommand::fromServer(const QString &dataDir, QTextStream &out, QText
     if (QFile::exists(file) || QFileInfo(file).isSymLink()) {
         err << QStringLiteral("数据文件夹 %1 中已经有数据库文件 %2，复制不会覆盖它：请复制到另一个"
                               "数据文件夹。")
-                   .arg(native(dataDir), QLatin1String(store::Database::kFileName))
+                   .arg(shownFolder(dataDir), QLatin1String(store::Database::kFileName))
             << Qt::endl;
         return kRefused;
     }
@@ -144,7 +145,7 @@ int CopyStoreCommand::fromServer(const QString &dataDir, QTextStream &out, QText
     QTemporaryDir work(QDir(dataDir).filePath(QStringLiteral(".copy-XXXXXX")));
     if (!work.isValid()) {
         err << QStringLiteral("无法在数据文件夹 %1 中写入（%2）")
-                   .arg(native(dataDir), work.errorString())
+                   .arg(shownFolder(dataDir), work.errorString())
             << Qt::endl;
         return kRefused;
     }
@@ -155,12 +156,13 @@ int CopyStoreCommand::fromServer(const QString &dataDir, QTextStream &out, QText
     if (!QFile::rename(QDir(work.path()).filePath(QLatin1String(store::Database::kFileName)),
                        file)) {
         err << QStringLiteral("无法把复制的数据库放到 %1：请检查数据文件夹能否写入。")
-                   .arg(native(file))
+                   .arg(shownFolder(file))
             << Qt::endl;
         return kRefused;
     }
     out << QStringLiteral("已把服务器上的数据库 %1 复制到数据文件夹 %2 中的数据库文件 %3。")
-               .arg(m_server.shown(), native(dataDir), QLatin1String(store::Database::kFileName))
+               .arg(m_server.shown(), shownFolder(dataDir),
+                    QLatin1String(store::Database::kFileName))
         << Qt::endl;
     store::Database target(dataDir, store::Database::Mode::Inspect);
     return checked(target, out);

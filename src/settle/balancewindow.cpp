@@ -23,14 +23,6 @@
 #include <QVBoxLayout>
 
 namespace settle {
-namespace {
-
-common::GridColumn number(const char *field, const QString &title) {
-    return {QLatin1String(field), title, QString::fromLatin1(common::format::kMoney),
-            Qt::AlignRight | Qt::AlignVCenter};
-}
-
-} // namespace
 
 BalanceWindow::BalanceWindow(store::Database &db, QWidget *parent) : QDialog(parent), m_db(db) {
     setObjectName(QStringLiteral("kccx1"));
@@ -46,9 +38,9 @@ BalanceWindow::BalanceWindow(store::Database &db, QWidget *parent) : QDialog(par
     auto *model = new common::GridModel(m_rows,
                                         {{"khm", QStringLiteral("客户名称"), {}},
                                          {"namea", QStringLiteral("材料名称"), {}},
-                                         number("a1", QStringLiteral("已租数量")),
-                                         number("a2", QStringLiteral("已还数量")),
-                                         number("a3", QStringLiteral("结余数量"))},
+                                         common::amountColumn("a1", QStringLiteral("已租数量")),
+                                         common::amountColumn("a2", QStringLiteral("已还数量")),
+                                         common::amountColumn("a3", QStringLiteral("结余数量"))},
                                         common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, model, m_rows);
     m_search =

@@ -19,14 +19,6 @@
 #include <QVBoxLayout>
 
 namespace settle {
-namespace {
-
-common::GridColumn number(const char *field, const QString &title) {
-    return {QLatin1String(field), title, QString::fromLatin1(common::format::kMoney),
-            Qt::AlignRight | Qt::AlignVCenter};
-}
-
-} // namespace
 
 StockWindow::StockWindow(store::Database &db, QWidget *parent) : QDialog(parent), m_db(db) {
     setObjectName(QStringLiteral("kccx"));
@@ -34,12 +26,13 @@ StockWindow::StockWindow(store::Database &db, QWidget *parent) : QDialog(parent)
     resize(960, 560); // wide enough for the status bar's user, notice and clock
 
     m_rows = new store::ResultSet(db, QStringLiteral("sp1"), {}, this);
-    auto *model = new common::GridModel(m_rows,
-                                        {{"namea", QStringLiteral("材料名称"), {}},
-                                         number("kc", QStringLiteral("库存期初数")),
-                                         number("kc1", QStringLiteral("已租数量")),
-                                         number("nowkc", QStringLiteral("现库存数量"))},
-                                        common::RowColours::Alternating, this);
+    auto *model =
+        new common::GridModel(m_rows,
+                              {{"namea", QStringLiteral("材料名称"), {}},
+                               common::amountColumn("kc", QStringLiteral("库存期初数")),
+                               common::amountColumn("kc1", QStringLiteral("已租数量")),
+                               common::amountColumn("nowkc", QStringLiteral("现库存数量"))},
+                              common::RowColours::Alternating, this);
     m_grid = common::makeGrid(this, model, m_rows);
     auto *print = common::button(QStringLiteral("打印(&P)"), QStringLiteral("btn1_print"), this);
     auto *exit = common::button(QStringLiteral("返回(&X)"), QStringLiteral("btn1_exit"), this);

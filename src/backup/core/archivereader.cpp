@@ -19,17 +19,13 @@ namespace {
 // Room the disk keeps beyond the extracted files: the store's journal, the restore's own notes.
 constexpr qint64 kSpareRoom = 1024 * 1024;
 
-QString native(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
-
 QString size(qint64 bytes) {
     return QLocale(QLocale::Chinese, QLocale::China).formattedDataSize(bytes);
 }
 
 [[noreturn]] void unreadable(const QString &path, int code) {
     throw Failure(QStringLiteral("无法读取备份文件 %1：%2。请换一个完好的备份文件再恢复。")
-                      .arg(native(path), zipErrorText(code)));
+                      .arg(QDir::toNativeSeparators(path), zipErrorText(code)));
 }
 
 // An entry may only name a place inside the folder it is extracted into.
@@ -61,7 +57,7 @@ QList<Entry> dataEntries(zip_t *archive, const QString &path) {
             throw Failure(
                 QStringLiteral("备份文件 %1 中的文件名 %2 指向数据文件夹以外，它不是本程序"
                                "写的备份文件。恢复已取消。")
-                    .arg(native(path), name));
+                    .arg(QDir::toNativeSeparators(path), name));
         if (!isDataFileName(name))
             continue;
         Entry entry{zip_uint64_t(index), name, {}};
@@ -73,12 +69,13 @@ QList<Entry> dataEntries(zip_t *archive, const QString &path) {
             throw Failure(
                 QStringLiteral("备份文件 %1 中的 %2 解压后有 %3，超过了数据文件的上限 %4，"
                                "它不是本程序写的备份文件。恢复已取消。")
-                    .arg(native(path), name, size(unpacked), size(kMaxEntrySize)));
+                    .arg(QDir::toNativeSeparators(path), name, size(unpacked),
+                         size(kMaxEntrySize)));
         if (unpacked > kSpareRoom && unpacked > packed * kMaxRatio)
             throw Failure(
                 QStringLiteral("备份文件 %1 中的 %2 被压缩了 %3 倍以上，数据文件不会这样，"
                                "它不是本程序写的备份文件。恢复已取消。")
-                    .arg(native(path), name)
+                    .arg(QDir::toNativeSeparators(path), name)
                     .arg(kMaxRatio));
         entries << entry;
     }
@@ -91,9 +88,10 @@ void requireRoom(const QList<Entry> &entries, const QString &folder) {
         needed += qint64(entry.stat.size);
     const QStorageInfo disk(folder);
     if (disk.isValid() && disk.bytesAvailable() < needed)
-        throw Failure(QStringLiteral("磁盘空间不足：解压备份需要 %1，%2 所在的磁盘只剩 %3。请腾出"
-                                     "空间后再恢复。")
-                          .arg(size(needed), native(folder), size(disk.bytesAvailable())));
+        throw Failure(
+            QStringLiteral("磁盘空间不足：解压备份需要 %1，%2 所在的磁盘只剩 %3。请腾出"
+                           "空间后再恢复。")
+                .arg(size(needed), QDir::toNativeSeparators(folder), size(disk.bytesAvailable())));
 }
 
 void extractEntry(zip_t *archive, const Entry &entry, const QString &path, const QString &target) {
@@ -105,7 +103,8 @@ void extractEntry(zip_t *archive, const Entry &entry, const QString &path, const
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw Failure(QStringLiteral("无法写入 %1：请检查写入权限").arg(native(target)));
+        throw Failure(
+            QStringLiteral("无法写入 %1：请检查写入权限").arg(QDir::toNativeSeparators(target)));
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     zip_int64_t read = 0;
     qint64 total = 0;
@@ -123,7 +122,7 @@ void extractEntry(zip_t *archive, const Entry &entry, const QString &path, const
     if (!written || !out.flush())
         throw Failure(
             QStringLiteral("无法写入 %1：磁盘空间不足或没有写入权限。请腾出空间后再恢复。")
-                .arg(native(target)));
+                .arg(QDir::toNativeSeparators(target)));
     // Qt sets a file's time only while it is open; every byte is out of its buffer by now.
     if (entry.stat.valid & ZIP_STAT_MTIME)
         out.setFileTime(QDateTime::fromSecsSinceEpoch(entry.stat.mtime),
@@ -143,7 +142,8 @@ QStringList extractArchive(const QString &path, const QString &folder) {
 
     const QList<Entry> entries = dataEntries(archive, path);
     if (!QDir().mkpath(folder))
-        throw Failure(QStringLiteral("无法建立文件夹 %1：请检查写入权限").arg(native(folder)));
+        throw Failure(QStringLiteral("无法建立文件夹 %1：请检查写入权限")
+                          .arg(QDir::toNativeSeparators(folder)));
     requireRoom(entries, folder);
     QStringList extracted;
     for (const Entry &entry : entries) {

@@ -22,15 +22,6 @@ const QString kUndo = QStringLiteral("undo");
 const QString kDone = QStringLiteral("done");
 
 // A path counts as there when anything is, a dangling link included.
-bool there(const QString &path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-QString native(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
-
 void appendEntry(const QString &work, const QStringList &entry) {
     QFile journal(QDir(work).filePath(kJournal));
     const QByteArray line =
@@ -39,7 +30,7 @@ void appendEntry(const QString &work, const QStringList &entry) {
     if (!journal.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         journal.write(line) != line.size() || !journal.flush() || ::fsync(journal.handle()) != 0)
         throw Failure(QStringLiteral("无法写入 %1：请检查磁盘空间和写入权限")
-                          .arg(native(journal.fileName())));
+                          .arg(QDir::toNativeSeparators(journal.fileName())));
 }
 
 QList<QStringList> readEntries(const QString &work) {
@@ -77,26 +68,27 @@ QList<FinalStep> finalSteps(const QDir &root, const QStringList &entry) {
 
 // A final step, made or made again: both kinds may be repeated.
 void makeFinalStep(const FinalStep &step) {
-    if (!there(step.from))
+    if (!isThere(step.from))
         return; // made before the crash
     if (step.kind == FinalStep::Kind::StoreContent) {
         try {
             store::copyStoreContent(step.from, step.to);
         } catch (const store::Error &error) {
             throw Failure(QStringLiteral("无法把恢复的数据写入数据库 %1：%2")
-                              .arg(native(step.to), error.message()));
+                              .arg(QDir::toNativeSeparators(step.to), error.message()));
         }
         return;
     }
     // rename() replaces the file in one step: there is never a moment without it.
     if (::rename(QFile::encodeName(step.from).constData(), QFile::encodeName(step.to).constData()))
-        throw Failure(QStringLiteral("无法把 %1 移到 %2：请检查写入权限")
-                          .arg(native(step.from), native(step.to)));
+        throw Failure(
+            QStringLiteral("无法把 %1 移到 %2：请检查写入权限")
+                .arg(QDir::toNativeSeparators(step.from), QDir::toNativeSeparators(step.to)));
 }
 
 // Puts a moved file back where it came from, if it went.
 void moveBack(const QString &from, const QString &to) {
-    if (there(to) && !there(from))
+    if (isThere(to) && !isThere(from))
         QFile::rename(to, from);
 }
 
@@ -120,7 +112,8 @@ void undoEntries(const QDir &root, const QList<QStringList> &entries) {
 
 FileSwap::FileSwap(const QString &root, const QString &work) : m_root(root), m_work(work) {
     if (!QDir().mkpath(m_work))
-        throw Failure(QStringLiteral("无法建立文件夹 %1：请检查写入权限").arg(native(m_work)));
+        throw Failure(QStringLiteral("无法建立文件夹 %1：请检查写入权限")
+                          .arg(QDir::toNativeSeparators(m_work)));
 }
 
 FileSwap::~FileSwap() {
@@ -136,8 +129,9 @@ void FileSwap::place(const QString &staged, const QString &target) {
     const QFileInfo existing(target);
     if (existing.isSymLink() || existing.isDir())
         throw Failure(QStringLiteral("%1 是%2，不能用文件代替它：请把它移走后再试")
-                          .arg(native(target), existing.isSymLink() ? QStringLiteral("符号链接")
-                                                                    : QStringLiteral("文件夹")));
+                          .arg(QDir::toNativeSeparators(target), existing.isSymLink()
+                                                                     ? QStringLiteral("符号链接")
+                                                                     : QStringLiteral("文件夹")));
     makeFolder(QFileInfo(target).absolutePath());
     if (existing.exists())
         remove(target);
@@ -150,13 +144,14 @@ void FileSwap::remove(const QString &path) {
 
 void FileSwap::makeFolder(const QString &folder) {
     QStringList missing;
-    for (QFileInfo info(QDir::cleanPath(folder)); !there(info.absoluteFilePath());
+    for (QFileInfo info(QDir::cleanPath(folder)); !isThere(info.absoluteFilePath());
          info = QFileInfo(info.absolutePath()))
         missing.prepend(info.absoluteFilePath());
     for (const QString &path : missing) {
         write({kMakeFolder, QDir(m_root).relativeFilePath(path)});
         if (!QDir().mkdir(path))
-            throw Failure(QStringLiteral("无法建立文件夹 %1：请检查写入权限").arg(native(path)));
+            throw Failure(QStringLiteral("无法建立文件夹 %1：请检查写入权限")
+                              .arg(QDir::toNativeSeparators(path)));
     }
 }
 
@@ -164,8 +159,8 @@ void FileSwap::move(const QString &from, const QString &to) {
     const QDir root(m_root);
     write({kMove, root.relativeFilePath(from), root.relativeFilePath(to)});
     if (!QFile::rename(from, to))
-        throw Failure(
-            QStringLiteral("无法把 %1 移到 %2：请检查写入权限").arg(native(from), native(to)));
+        throw Failure(QStringLiteral("无法把 %1 移到 %2：请检查写入权限")
+                          .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
 }
 
 void FileSwap::finish(const QList<FinalStep> &steps) {
@@ -219,6 +214,11 @@ void recoverSwap(const QString &root, const QString &work) {
         }
     }
     undoEntries(folder, entries);
+}
+
+bool isThere(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace backup

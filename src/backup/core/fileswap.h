@@ -59,4 +59,7 @@ class FileSwap {
 // a journal holds no change. Throws Failure when a step cannot be done.
 void recoverSwap(const QString &root, const QString &work);
 
+// True when something is at `path`, a symbolic link to nothing included.
+bool isThere(const QString &path);
+
 } // namespace backup

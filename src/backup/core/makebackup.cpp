@@ -23,10 +23,6 @@ namespace {
 const QString kWorkPrefix = QStringLiteral(".backup-");
 const QString kLockSuffix = QStringLiteral(".lock");
 
-QString native(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
-
 // The data folder's files as they go into the archive, the store replaced by its snapshot.
 QList<ArchiveEntry> entriesOf(const QString &dataDir, const QString &storeSnapshot) {
     const QString storeName = QString::fromLatin1(store::Database::kFileName);
@@ -46,9 +42,10 @@ void requireReplaceable(const QString &archive) {
     if (info.isSymLink() || !info.isFile())
         throw Failure(
             QStringLiteral("%1 是%2，不是备份文件，备份不会替换它：请另选一个备份文件名。")
-                .arg(native(archive), info.isSymLink() ? QStringLiteral("符号链接")
-                                      : info.isDir()   ? QStringLiteral("文件夹")
-                                                       : QStringLiteral("特殊文件")));
+                .arg(QDir::toNativeSeparators(archive),
+                     info.isSymLink() ? QStringLiteral("符号链接")
+                     : info.isDir()   ? QStringLiteral("文件夹")
+                                      : QStringLiteral("特殊文件")));
 }
 
 // A backup's work folder beside the archive (.backup-<id>), held by its lock (.backup-<id>.lock)
@@ -63,8 +60,8 @@ class WorkFolder {
         if (!m_lock.tryLock(0) ||
             !QDir().mkdir(m_path,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-            throw Failure(
-                QStringLiteral("无法在 %1 写入：文件夹不存在，或不能写入").arg(native(folder)));
+            throw Failure(QStringLiteral("无法在 %1 写入：文件夹不存在，或不能写入")
+                              .arg(QDir::toNativeSeparators(folder)));
     }
     ~WorkFolder() {
         QDir(m_path).removeRecursively();

@@ -14,10 +14,6 @@ namespace {
 
 const QStringList kPictureMask = {QStringLiteral("*.jpg")}; // any letter case
 
-QString native(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
-
 } // namespace
 
 bool isPictureFolder(const QString &folder) {
@@ -40,12 +36,14 @@ void copyOwnerOnly(const QString &from, const QString &to) {
         !source.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (handle >= 0)
             ::close(handle);
-        throw Failure(QStringLiteral("无法读取 %1：它不是普通文件，或不能读取").arg(native(from)));
+        throw Failure(QStringLiteral("无法读取 %1：它不是普通文件，或不能读取")
+                          .arg(QDir::toNativeSeparators(from)));
     }
     QFile target(to);
     if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw Failure(QStringLiteral("无法写入 %1：请检查写入权限").arg(native(to)));
+        throw Failure(
+            QStringLiteral("无法写入 %1：请检查写入权限").arg(QDir::toNativeSeparators(to)));
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     qint64 read = 0;
     bool written = true;
@@ -54,15 +52,16 @@ void copyOwnerOnly(const QString &from, const QString &to) {
     if (read < 0 || !written || !target.flush()) {
         target.remove();
         throw Failure(QStringLiteral("无法把 %1 复制到 %2：磁盘可能已满，请腾出空间后再试")
-                          .arg(native(from), native(to)));
+                          .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
     }
 }
 
 void stagePictures(const QString &source, const QString &staged) {
     if (!isPictureFolder(source))
-        throw Failure(QStringLiteral("图片文件夹 %1 不存在").arg(native(source)));
+        throw Failure(QStringLiteral("图片文件夹 %1 不存在").arg(QDir::toNativeSeparators(source)));
     if (!QDir().mkpath(staged))
-        throw Failure(QStringLiteral("无法建立文件夹 %1：请检查写入权限").arg(native(staged)));
+        throw Failure(QStringLiteral("无法建立文件夹 %1：请检查写入权限")
+                          .arg(QDir::toNativeSeparators(staged)));
     const QDir from(source);
     const QDir to(staged);
     for (const QString &name : pictureNames(source))
@@ -74,7 +73,7 @@ void placePictures(FileSwap &swap, const QString &staged, const QString &target)
     if ((folder.exists() || folder.isSymLink()) && !isPictureFolder(target))
         throw Failure(QStringLiteral("%1 不是文件夹（或是指向别处的符号链接），图片不能放进去："
                                      "请把它移走后再试")
-                          .arg(native(target)));
+                          .arg(QDir::toNativeSeparators(target)));
     const QDir from(staged);
     const QDir to(target);
     swap.makeFolder(target);

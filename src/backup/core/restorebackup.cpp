@@ -29,15 +29,6 @@ namespace {
 
 const QString kStoreName = QString::fromLatin1(store::Database::kFileName);
 
-QString native(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
-
-bool there(const QString &path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // The restore's work folder, inside the data folder so that the files move into place on the same
 // disk; a backup never looks into it. It holds the journal of the swap (see FileSwap) and stays
 // after a crash, for the next start to bring the restore to an end.
@@ -48,7 +39,7 @@ class Staging {
                                        QStringLiteral("XXXXXX"))) {
         if (!m_dir.isValid())
             throw Failure(QStringLiteral("无法在数据文件夹 %1 中建立临时文件夹：请检查写入权限")
-                              .arg(native(dataDir)));
+                              .arg(QDir::toNativeSeparators(dataDir)));
     }
     QString path() const { return m_dir.path(); }
     QString archive() const { return m_dir.filePath(QStringLiteral("archive")); }
@@ -80,7 +71,7 @@ Extracted extract(const Staging &staging, const QString &archivePath, bool withP
     if (!result.files.contains(kStoreName)) {
         if (!holdsTableFiles(result.files))
             throw Failure(QStringLiteral("备份文件 %1 中没有数据库 %2，它不是本程序写的备份文件。")
-                              .arg(native(archivePath), kStoreName));
+                              .arg(QDir::toNativeSeparators(archivePath), kStoreName));
         result.tables = true;
         result.files.clear();
     }
@@ -90,7 +81,7 @@ Extracted extract(const Staging &staging, const QString &archivePath, bool withP
             result.pictures = staging.pictures();
             stagePictures(beside, *result.pictures);
         } else {
-            result.note = kNoPicturesFound.arg(native(beside));
+            result.note = kNoPicturesFound.arg(QDir::toNativeSeparators(beside));
         }
     }
     return result;
@@ -103,7 +94,7 @@ Extracted extract(const Staging &staging, const QString &archivePath, bool withP
 void prepareExtractedStore(const QString &folder, const QString &archivePath) {
     const auto refuse = [&](const QString &what) {
         throw Failure(QStringLiteral("备份文件 %1 中的数据库%2，不能用它恢复。")
-                          .arg(native(archivePath), what));
+                          .arg(QDir::toNativeSeparators(archivePath), what));
     };
     try {
         store::Database extracted(folder);
@@ -202,7 +193,7 @@ QString keptName(const QDir &data) {
     const QString base = QLatin1String(store::kDamagedStorePrefix) +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     QString name = base;
-    for (int i = 2; there(data.filePath(name)); ++i)
+    for (int i = 2; isThere(data.filePath(name)); ++i)
         name = base + u'-' + QString::number(i);
     return data.filePath(name);
 }
@@ -220,10 +211,10 @@ void restoreFiles(const QString &dataDir, const QString &archivePath, bool withP
     // would be replayed into the restored one.
     QList<FinalStep> last;
     const QString current = data.filePath(kStoreName);
-    if (there(current))
+    if (isThere(current))
         last << FinalStep{FinalStep::Kind::Move, current, keptName(data)};
     for (const char *journal : {"-journal", "-wal", "-shm"})
-        if (there(current + QLatin1String(journal)))
+        if (isThere(current + QLatin1String(journal)))
             last << FinalStep{FinalStep::Kind::Move, current + QLatin1String(journal),
                               QDir(staging.path()).filePath(kStoreName + QLatin1String(journal))};
     last << FinalStep{FinalStep::Kind::Move, staging.store(), current};

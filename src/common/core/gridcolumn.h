@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/formats.h"
+
 #include <QString>
 #include <Qt>
 
@@ -14,5 +16,11 @@ struct GridColumn {
     QString format; // a display picture of common/formats.h; empty shows the value as it is
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
+
+// A column of figures with two decimals, a zero shown as nothing, to the right.
+inline GridColumn amountColumn(const char *field, const QString &title) {
+    return {QLatin1String(field), title, QString::fromLatin1(format::kMoney),
+            Qt::AlignRight | Qt::AlignVCenter};
+}
 
 } // namespace common

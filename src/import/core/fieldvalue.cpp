@@ -31,12 +31,13 @@ QString described(const ParadoxValue &value) {
     return {};
 }
 
-ColumnValue refused(const QString &problem) {
+ColumnValue valueRefused(const QString &problem) {
     return {QVariant(), problem};
 }
 
 ColumnValue mismatch(const ParadoxValue &value, const QString &wanted) {
-    return refused(QStringLiteral("%1不能放入该字段，这里只能是%2").arg(described(value), wanted));
+    return valueRefused(
+        QStringLiteral("%1不能放入该字段，这里只能是%2").arg(described(value), wanted));
 }
 
 ColumnValue text(const ParadoxValue &value, int width) {
@@ -44,13 +45,13 @@ ColumnValue text(const ParadoxValue &value, int width) {
         return mismatch(value, QStringLiteral("文字"));
     const auto decoded = decodeGbk(value.text);
     if (!decoded)
-        return refused(QStringLiteral("文字不是 GBK 编码（字节 %1）")
-                           .arg(QString::fromLatin1(value.text.toHex(' '))));
+        return valueRefused(QStringLiteral("文字不是 GBK 编码（字节 %1）")
+                                .arg(QString::fromLatin1(value.text.toHex(' '))));
     if (value.text.size() > width)
-        return refused(QStringLiteral("文字“%1”有 %2 个字节，超出该字段的 %3 个字节")
-                           .arg(*decoded)
-                           .arg(value.text.size())
-                           .arg(width));
+        return valueRefused(QStringLiteral("文字“%1”有 %2 个字节，超出该字段的 %3 个字节")
+                                .arg(*decoded)
+                                .arg(value.text.size())
+                                .arg(width));
     return {*decoded, {}};
 }
 
@@ -58,7 +59,7 @@ ColumnValue number(const ParadoxValue &value) {
     if (value.kind != Kind::Number)
         return mismatch(value, QStringLiteral("数字"));
     if (!std::isfinite(value.number))
-        return refused(QStringLiteral("数字无效"));
+        return valueRefused(QStringLiteral("数字无效"));
     return {value.number, {}};
 }
 
@@ -76,7 +77,7 @@ ColumnValue date(const ParadoxValue &value) {
         return mismatch(value, QStringLiteral("日期"));
     QDate readable;
     if (!store::readStoredDate(QVariant(store::dateText(value.date)), &readable))
-        return refused(
+        return valueRefused(
             QStringLiteral("日期 %1 不在 1900 年至 2200 年之间").arg(store::dateText(value.date)));
     return {value.date, {}};
 }

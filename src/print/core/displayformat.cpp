@@ -24,7 +24,7 @@ bool isNumber(const QVariant &value) {
 }
 
 // Stored numbers may arrive as text; a number format still applies to them.
-std::optional<double> numberOf(const QVariant &value) {
+std::optional<double> parsedNumber(const QVariant &value) {
     if (isNumber(value))
         return value.toDouble();
     bool ok = false;
@@ -33,7 +33,7 @@ std::optional<double> numberOf(const QVariant &value) {
 }
 
 QString formatNumber(const QVariant &value, const DisplayFormat &format) {
-    const auto number = numberOf(value);
+    const auto number = parsedNumber(value);
     if (!number)
         return value.toString();
     if (format.hideZeros && common::roundDecimal(*number, format.decimals) == 0)
@@ -64,7 +64,7 @@ QVariant sheetValue(const QVariant &value, const DisplayFormat &format, const QS
         return {};
     switch (format.kind) {
     case DisplayFormat::Kind::Number: {
-        const auto number = numberOf(value);
+        const auto number = parsedNumber(value);
         if (!number)
             return textValue(shown);
         const double rounded = common::roundDecimal(*number, format.decimals);
