@@ -65,6 +65,20 @@ QString numberProblem(const NumberRule &rule, const QVariant &value) {
     return QStringLiteral("只能是 %1").arg(listed(rule.codes));
 }
 
+bool isNumberValue(const QVariant &value) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool readStoredNumber(const QVariant &value, double *number) {
     switch (value.typeId()) {
     case QMetaType::Double:

@@ -51,6 +51,8 @@ QString numberProblem(const NumberRule &rule, const QVariant &value);
 // may overflow. The check lists them.
 inline constexpr double kLargestSensibleNumber = 1e15;
 
+// True for a value held as a number of any type; text that reads as one is not.
+bool isNumberValue(const QVariant &value);
 // A number column's value: null reads as 0. False for text and for a non-finite number.
 bool readStoredNumber(const QVariant &value, double *number);
 // A date column's value: text yyyy-MM-dd (a file store) or a day (a server) of a real day between

@@ -2,6 +2,7 @@
 
 #include "common/core/formats.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <QLocale>
 #include <cmath>
@@ -36,19 +37,11 @@ Cell toCell(const QVariant &value, const QString &picture) {
         const double number = value.toDouble(&isNumber);
         return isNumber ? numberCell(number) : textCell(value);
     }
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
+    if (store::isNumberValue(value))
         return numberCell(value.toDouble());
-    case QMetaType::QDate:
+    if (value.typeId() == QMetaType::QDate)
         return value.toDate().isValid() ? Cell{value.toDate()} : Cell{};
-    default:
-        return textCell(value);
-    }
+    return textCell(value);
 }
 
 QString shownText(const Cell &cell, const QString &picture) {

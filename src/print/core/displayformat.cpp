@@ -2,6 +2,7 @@
 
 #include "common/core/money.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <cmath>
 #include <optional>
@@ -9,23 +10,9 @@
 namespace print {
 namespace {
 
-bool isNumber(const QVariant &value) {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Stored numbers may arrive as text; a number format still applies to them.
 std::optional<double> parsedNumber(const QVariant &value) {
-    if (isNumber(value))
+    if (store::isNumberValue(value))
         return value.toDouble();
     bool ok = false;
     const double number = value.toString().trimmed().toDouble(&ok);
@@ -44,7 +31,7 @@ QString formatNumber(const QVariant &value, const DisplayFormat &format) {
 QString formatPlain(const QVariant &value, const DisplayFormat &format) {
     if (value.typeId() == QMetaType::QDate)
         return formatDate(value.toDate(), QString::fromUtf8(kLongDatePicture));
-    if (isNumber(value)) {
+    if (store::isNumberValue(value)) {
         const double number = value.toDouble();
         return format.hideZeros && number == 0 ? QString() : QString::number(number, 'g', 15);
     }
@@ -82,7 +69,7 @@ QVariant sheetValue(const QVariant &value, const DisplayFormat &format, const QS
     }
     if (value.typeId() == QMetaType::QDate)
         return value;
-    if (isNumber(value))
+    if (store::isNumberValue(value))
         return format.hideZeros && value.toDouble() == 0 ? QVariant() : QVariant(value.toDouble());
     return textValue(shown);
 }
