@@ -7,15 +7,15 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 # To build and test: the compiler (with lld, the faster linker) and Qt, the program's run-time
-# packages (pxlib reads Paradox tables, libxlsxwriter writes Excel files), the guide's Markdown
-# converter, and what the tests drive or check: an X server, a throwaway CUPS with its PDF
-# printer, the desktop entry's validators, PDF, ZIP and key tools. A desk on a shared store talks
-# to PostgreSQL through Qt's driver and libpq; the tests start a throwaway PostgreSQL server.
-# The print bench draws its floor with cairo.
+# packages (pxlib reads Paradox tables, libxlsxwriter writes Excel files, OpenSSL derives password
+# hashes), the guide's Markdown converter, and what the tests drive or check: an X server, a
+# throwaway CUPS with its PDF printer, the desktop entry's validators, PDF, ZIP and key tools. A
+# desk on a shared store talks to PostgreSQL through Qt's driver and libpq; the tests start a
+# throwaway PostgreSQL server. The print bench draws its floor with cairo.
 packages=(cmake g++ make pkg-config clang-format lld
   qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev sqlite3
   libqt6sql6-psql libpq-dev postgresql
-  libzip-dev zlib1g-dev pxlib-dev libxlsxwriter-dev fonts-wqy-microhei python3-markdown
+  libzip-dev zlib1g-dev libssl-dev pxlib-dev libxlsxwriter-dev fonts-wqy-microhei python3-markdown
   libcairo2-dev
   xvfb xauth xdotool poppler-utils unzip p7zip-full
   cups printer-driver-cups-pdf desktop-file-utils appstream)
