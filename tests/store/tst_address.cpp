@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 // Where a desk's store is: the data folder's file, or a database on a PostgreSQL server.
 class AddressTest : public QObject {
@@ -125,17 +126,18 @@ class AddressTest : public QObject {
         if (const QString why = server.start(); !why.isEmpty())
             QSKIP(qPrintable(why));
         const QString url = server.createDatabase("yard");
+        const QString database = QUrl(url).path().mid(1);
         QString problem;
         {
             QSqlDatabase db =
                 store::openServerConnection(*store::Address::parse(url, &problem), "reached");
             QSqlQuery query(db);
             QVERIFY(query.exec("SELECT current_database()") && query.next());
-            QCOMPARE(query.value(0).toString(), QStringLiteral("yard"));
+            QCOMPARE(query.value(0).toString(), database);
         }
         QSqlDatabase::removeDatabase("reached");
 
-        const QString elsewhere = QString(url).replace("/yard?", "/nosuch?");
+        const QString elsewhere = QString(url).replace('/' + database + '?', "/nosuch?");
         try {
             store::openServerConnection(*store::Address::parse(elsewhere, &problem), "refused");
             QFAIL("connected to a database that does not exist");
