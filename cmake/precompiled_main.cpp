@@ -1,4 +1,4 @@
-// Compiles the precompiled Qt headers that every program and test shares.
+// Compiles the precompiled Qt headers that the programs, or the tests, share.
 int main() {
     return 0;
 }
