@@ -4,7 +4,9 @@
 #include "store/storedvalues.h"
 
 #include <QScopeGuard>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 #include <vector>
 
@@ -74,6 +76,8 @@ class FileRow : public StoredRow {
 
 // The most rows one appending statement takes: a few hundred parameters, far below SQLite's limit.
 constexpr qsizetype kRowsPerStatement = 64;
+// A day as stored: yyyy-MM-dd.
+constexpr int kDateLength = 10;
 
 class FileWriter : public RowWriter {
   public:
@@ -123,7 +127,12 @@ class FileWriter : public RowWriter {
 
     void date(const QDate &value) override {
         const int at = nextParameter();
-        if (sqlite3_bind_text(m_statement, at, m_dates[at](value), 10, SQLITE_STATIC) != SQLITE_OK)
+        // The parameters of a many-row statement are each one row's, but a column's days repeat
+        // row after row: the conversion is kept per column, its text per parameter until the
+        // statement runs.
+        char *text = m_dateTexts[at].data();
+        std::memcpy(text, m_dates[(at - 1) % m_columns](value), kDateLength);
+        if (sqlite3_bind_text(m_statement, at, text, kDateLength, SQLITE_STATIC) != SQLITE_OK)
             fail(m_db, m_statements.connection());
     }
 
@@ -160,7 +169,9 @@ class FileWriter : public RowWriter {
         const int parameters = sqlite3_bind_parameter_count(m_statement);
         m_lastText = QList<QString>(parameters + 1);
         m_lastUtf8 = QList<QByteArray>(parameters + 1);
-        m_dates = std::vector<StoredDateText>(parameters + 1);
+        m_columns = std::max(1, int(parameters / rows));
+        m_dates = std::vector<StoredDateText>(m_columns);
+        m_dateTexts = std::vector<std::array<char, kDateLength>>(parameters + 1);
     }
 
     // The next parameter of the row. More values than the statement has, or rows beyond those
@@ -181,11 +192,13 @@ class FileWriter : public RowWriter {
     qsizetype m_rowsPerStatement = 1;
     qsizetype m_rowsBound = 0;
     qsizetype m_rowsLeft = -1;
-    // Per parameter, the last text and its UTF-8, and the last date: the same value row after
-    // row (a material, a customer, the period's bounds) is converted once.
+    // Per parameter, the last text and its UTF-8; per column (of m_columns a row), the last
+    // date: the same value row after row (a material, a customer, a day) is converted once.
     QList<QString> m_lastText;
     QList<QByteArray> m_lastUtf8;
+    int m_columns = 1;
     std::vector<StoredDateText> m_dates;
+    std::vector<std::array<char, kDateLength>> m_dateTexts;
 };
 
 // Enough for the statements a window or a command runs again and again; SQL beyond them (a
