@@ -52,7 +52,10 @@ StatementWindow::StatementWindow(store::Database &db, OpenedStatement statement,
     setWindowState(Qt::WindowMaximized);
     resize(1100, 700);
 
-    m_rows = new store::ResultSet(db, tableName(m_statement.result.shownTable), {}, this);
+    // The grid shows the rows the opening just computed and wrote, rather than reading thousands
+    // of them back from the work table.
+    m_rows = new store::ResultSet(db, tableName(m_statement.result.shownTable), workColumns(),
+                                  workRows(m_statement.result.rows), this);
     m_grid = makeStatementGrid(this, m_rows);
 
     const Charges &charges = m_statement.charges;
@@ -194,7 +197,7 @@ void StatementWindow::recompute(const QString &material) {
     m_failed = !common::guarded(QStringLiteral("统计租赁数据"), [&] {
         m_statement.result = runStatement(m_db, request);
         m_statement.request = request;
-        m_rows->refresh();
+        m_rows->showWritten(workColumns(), workRows(m_statement.result.rows));
     });
     // The box names the material the grid shows, and none when it shows them all.
     if (!m_failed && material.isEmpty())

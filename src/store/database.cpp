@@ -155,6 +155,8 @@ void Database::openFile(const QString &path, Mode mode) {
 
 void Database::closeFile() {
     m_failedInTransaction.clear();
+    m_fileStatements.reset(); // SQLite closes no connection with statements still compiled
+
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -347,6 +349,12 @@ sqlite3 *Database::fileHandle() const {
     return *static_cast<sqlite3 *const *>(m_db.driver()->handle().constData());
 }
 
+FileStatements &Database::fileStatements() {
+    if (!m_fileStatements)
+        m_fileStatements = std::make_unique<FileStatements>(fileHandle());
+    return *m_fileStatements;
+}
+
 pg_conn *Database::serverHandle() const {
     return *static_cast<pg_conn *const *>(m_db.driver()->handle().constData());
 }
@@ -356,7 +364,7 @@ void Database::readRows(const QString &sql, const QVariantList &binds,
     if (isServer())
         readServerRows(*this, serverHandle(), sql, binds, each);
     else
-        readFileRows(*this, fileHandle(), sql, binds, each);
+        readFileRows(*this, fileStatements(), sql, binds, each);
 }
 
 // A transaction inside another becomes a savepoint, so a step that is all-or-nothing on its
@@ -566,13 +574,13 @@ void Database::writeSnapshot(const QString &file) {
 
 std::unique_ptr<RowWriter> Database::writer(const QString &sql) {
     return isServer() ? serverStatementWriter(*this, serverHandle(), sql)
-                      : fileStatementWriter(*this, fileHandle(), sql);
+                      : fileStatementWriter(*this, fileStatements(), sql);
 }
 
 std::unique_ptr<RowWriter> Database::appender(const QString &table, const QStringList &columns,
                                               qsizetype rows) {
     return isServer() ? serverAppendingWriter(*this, serverHandle(), table, columns, rows)
-                      : fileAppendingWriter(*this, fileHandle(), table, columns, rows);
+                      : fileAppendingWriter(*this, fileStatements(), table, columns, rows);
 }
 
 void copyStoreContent(const QString &source, const QString &target) {

@@ -23,6 +23,8 @@ struct pg_conn;
 
 namespace store {
 
+class FileStatements;
+
 // A failure of the store. A failed statement carries what happened in the user's words, the
 // database's own words after them, and the data folder; a refused value or an unusable store file
 // carries the whole sentence the user reads.
@@ -189,6 +191,7 @@ class Database {
 
   private:
     sqlite3 *fileHandle() const;
+    FileStatements &fileStatements();
     pg_conn *serverHandle() const;
     [[noreturn]] void fail(const QSqlError &error) const;
     void openServer(Mode mode);
@@ -207,7 +210,8 @@ class Database {
     int m_depth = 0;
     QList<QSqlQuery> m_failedInTransaction; // kept until the transaction is undone (see exec)
     bool m_undidUnfinishedWrite = false;
-    std::unique_ptr<QTemporaryDir> m_inspected; // the copy Inspect reads, when it needs one
+    std::unique_ptr<QTemporaryDir> m_inspected;       // the copy Inspect reads, when it needs one
+    std::unique_ptr<FileStatements> m_fileStatements; // of the open store file, made when needed
 };
 
 // Replaces the whole content of the store file `target` by that of the store file `source` in one

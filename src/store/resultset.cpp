@@ -11,6 +11,13 @@ ResultSet::ResultSet(Database &db, const QString &table, const Selection &select
     load(-1);
 }
 
+ResultSet::ResultSet(Database &db, const QString &table, const QStringList &columns,
+                     QList<QVariantList> written, QObject *parent)
+    : QObject(parent), m_db(db), m_table(table) {
+    m_fields = m_db.columns(m_table);
+    showWritten(columns, std::move(written));
+}
+
 int ResultSet::fieldIndex(const QString &field) const {
     for (int i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].compare(field, Qt::CaseInsensitive) == 0)
@@ -52,6 +59,37 @@ void ResultSet::refresh() {
 void ResultSet::select(const Selection &selection) {
     m_selection = selection;
     load(-1);
+}
+
+void ResultSet::showWritten(const QStringList &columns, QList<QVariantList> rows) {
+    QList<int> from; // per field, its place among `columns`, or -1
+    from.reserve(m_fields.size());
+    bool sameOrder = columns.size() == m_fields.size();
+    for (const QString &field : m_fields) {
+        int at = -1;
+        for (int i = 0; i < columns.size() && at < 0; ++i)
+            if (columns[i].compare(field, Qt::CaseInsensitive) == 0)
+                at = i;
+        sameOrder = sameOrder && at == from.size();
+        from << at;
+    }
+    if (sameOrder) {
+        m_rows = std::move(rows);
+    } else {
+        m_rows.clear();
+        m_rows.reserve(rows.size());
+        for (const QVariantList &written : rows) {
+            Row row;
+            row.reserve(from.size());
+            for (const int at : from)
+                row << (at < 0 ? QVariant() : written.at(at));
+            m_rows << std::move(row);
+        }
+    }
+    m_ids = QList<qint64>(m_rows.size(), -1);
+    m_current = qMin(qMax(m_current, 0), int(m_rows.size()) - 1);
+    emit reloaded();
+    emit currentChanged(m_current);
 }
 
 bool ResultSet::locate(const QStringList &fields, const QVariantList &values) {

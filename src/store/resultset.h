@@ -17,6 +17,9 @@ class ResultSet : public QObject {
   public:
     ResultSet(Database &db, const QString &table, const Selection &selection = {},
               QObject *parent = nullptr);
+    // The rows just written to the table, not read (see showWritten).
+    ResultSet(Database &db, const QString &table, const QStringList &columns,
+              QList<QVariantList> written, QObject *parent = nullptr);
 
     QString table() const { return m_table; }
     const QStringList &fields() const { return m_fields; }
@@ -37,6 +40,11 @@ class ResultSet : public QObject {
 
     // Re-reads the rows, keeping the current row, or its position when it is gone.
     void refresh();
+    // Takes the rows just written to the table, in the order written, each as the values of
+    // `columns` as a read gives them (dates as text, empty as null; a field not among `columns`
+    // is null), instead of reading thousands of rows back: for a table that is only shown, since
+    // the rows have no keys then. Keeps the current row's position.
+    void showWritten(const QStringList &columns, QList<QVariantList> rows);
     // Takes the rows of another selection, and re-reads.
     void select(const Selection &selection);
     // Makes the first row whose fields equal the values current; false when none does.

@@ -3,7 +3,10 @@
 #include "store/database.h"
 #include "store/storedvalues.h"
 
+#include <QScopeGuard>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 #include <vector>
 
@@ -73,28 +76,35 @@ class FileRow : public StoredRow {
 
 // The most rows one appending statement takes: a few hundred parameters, far below SQLite's limit.
 constexpr qsizetype kRowsPerStatement = 64;
+// A day as stored: yyyy-MM-dd.
+constexpr int kDateLength = 10;
 
 class FileWriter : public RowWriter {
   public:
     // A statement of the caller's, run once per row.
-    FileWriter(Database &db, sqlite3 *connection, const QString &sql)
-        : m_db(db), m_connection(connection) {
-        prepare(sql);
+    FileWriter(Database &db, FileStatements &statements, const QString &sql)
+        : m_db(db), m_statements(statements) {
+        use(sql, 1);
     }
     // Rows appended to a table, many to a statement.
-    FileWriter(Database &db, sqlite3 *connection, const QString &table, const QStringList &columns,
-               qsizetype rows)
-        : m_db(db), m_connection(connection), m_rowsLeft(rows) {
+    FileWriter(Database &db, FileStatements &statements, const QString &table,
+               const QStringList &columns, qsizetype rows)
+        : m_db(db), m_statements(statements), m_rowsLeft(rows) {
         QStringList names;
         for (const QString &column : columns)
             names << identifier(column);
-        m_insert =
+        const QString insert =
             QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(identifier(table), names.join(u','));
-        m_placeholders =
+        const QString placeholders =
             u'(' + QStringLiteral("?,").repeated(columns.size() - 1) + QStringLiteral("?)");
-        prepareRows(std::min(rows, kRowsPerStatement));
+        m_oneRow = insert + placeholders;
+        if (rows >= kRowsPerStatement)
+            use(insert + QStringList(kRowsPerStatement, placeholders).join(u','),
+                kRowsPerStatement);
+        else
+            use(m_oneRow, 1);
     }
-    ~FileWriter() override { sqlite3_finalize(m_statement); }
+    ~FileWriter() override { m_statements.giveBack(m_statement); }
 
     void text(const QString &value) override {
         const int at = nextParameter();
@@ -107,60 +117,61 @@ class FileWriter : public RowWriter {
         // An empty text is text, not null: SQLite reads a null pointer as null.
         if (sqlite3_bind_text(m_statement, at, bytes.isNull() ? "" : bytes.constData(),
                               int(bytes.size()), SQLITE_STATIC) != SQLITE_OK)
-            fail(m_db, m_connection);
+            fail(m_db, m_statements.connection());
     }
 
     void number(double value) override {
         if (sqlite3_bind_double(m_statement, nextParameter(), value) != SQLITE_OK)
-            fail(m_db, m_connection);
+            fail(m_db, m_statements.connection());
     }
 
     void date(const QDate &value) override {
         const int at = nextParameter();
-        if (sqlite3_bind_text(m_statement, at, m_dates[at](value), 10, SQLITE_STATIC) != SQLITE_OK)
-            fail(m_db, m_connection);
+        // The parameters of a many-row statement are each one row's, but a column's days repeat
+        // row after row: the conversion is kept per column, its text per parameter until the
+        // statement runs.
+        char *text = m_dateTexts[at].data();
+        std::memcpy(text, m_dates[(at - 1) % m_columns](value), kDateLength);
+        if (sqlite3_bind_text(m_statement, at, text, kDateLength, SQLITE_STATIC) != SQLITE_OK)
+            fail(m_db, m_statements.connection());
     }
 
     void null() override {
         if (sqlite3_bind_null(m_statement, nextParameter()) != SQLITE_OK)
-            fail(m_db, m_connection);
+            fail(m_db, m_statements.connection());
     }
 
     void row() override {
         if (++m_rowsBound < m_rowsPerStatement)
             return; // the statement takes more rows
         if (sqlite3_step(m_statement) != SQLITE_DONE)
-            fail(m_db, m_connection);
+            fail(m_db, m_statements.connection());
         sqlite3_reset(m_statement);
         m_next = 1;
         m_rowsBound = 0;
         if (m_rowsLeft < 0)
             return;
         m_rowsLeft -= m_rowsPerStatement;
-        if (m_rowsLeft < m_rowsPerStatement)
-            prepareRows(m_rowsLeft); // the last rows take a statement of their number
+        // The last rows go one to a statement: a statement of their number would be compiled
+        // for this write alone.
+        if (m_rowsLeft > 0 && m_rowsLeft < m_rowsPerStatement)
+            use(m_oneRow, 1);
     }
 
   private:
-    void prepareRows(qsizetype rows) {
-        if (rows <= 0)
-            return;
-        sqlite3_finalize(m_statement);
-        m_statement = nullptr;
+    // Writes through a kept statement of `sql`, which takes `rows` rows.
+    void use(const QString &sql, qsizetype rows) {
+        m_statements.giveBack(m_statement);
+        m_statement = m_statements.take(sql);
+        if (!m_statement)
+            fail(m_db, m_statements.connection());
         m_rowsPerStatement = rows;
-        QStringList values(rows, m_placeholders);
-        prepare(m_insert + values.join(u','));
-    }
-
-    void prepare(const QString &sql) {
-        const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &m_statement,
-                               nullptr) != SQLITE_OK)
-            fail(m_db, m_connection);
         const int parameters = sqlite3_bind_parameter_count(m_statement);
         m_lastText = QList<QString>(parameters + 1);
         m_lastUtf8 = QList<QByteArray>(parameters + 1);
-        m_dates = std::vector<StoredDateText>(parameters + 1);
+        m_columns = std::max(1, int(parameters / rows));
+        m_dates = std::vector<StoredDateText>(m_columns);
+        m_dateTexts = std::vector<std::array<char, kDateLength>>(parameters + 1);
     }
 
     // The next parameter of the row. More values than the statement has, or rows beyond those
@@ -172,35 +183,83 @@ class FileWriter : public RowWriter {
     }
 
     Database &m_db;
-    sqlite3 *m_connection;
+    FileStatements &m_statements;
     sqlite3_stmt *m_statement = nullptr;
     int m_next = 1;
-    // For appended rows: the statement's start, the rows it takes, those bound so far, and
-    // those not yet written; -1 for a statement of the caller's.
-    QString m_insert;
-    QString m_placeholders;
+    // For appended rows: the statement of one row, the rows the statement in use takes, those
+    // bound so far, and those not yet written; -1 for a statement of the caller's.
+    QString m_oneRow;
     qsizetype m_rowsPerStatement = 1;
     qsizetype m_rowsBound = 0;
     qsizetype m_rowsLeft = -1;
-    // Per parameter, the last text and its UTF-8, and the last date: the same value row after
-    // row (a material, a customer, the period's bounds) is converted once.
+    // Per parameter, the last text and its UTF-8; per column (of m_columns a row), the last
+    // date: the same value row after row (a material, a customer, a day) is converted once.
     QList<QString> m_lastText;
     QList<QByteArray> m_lastUtf8;
+    int m_columns = 1;
     std::vector<StoredDateText> m_dates;
+    std::vector<std::array<char, kDateLength>> m_dateTexts;
 };
+
+// Enough for the statements a window or a command runs again and again; SQL beyond them (a
+// search typed letter by letter) makes room by letting the unused ones go.
+constexpr qsizetype kKeptStatements = 32;
 
 } // namespace
 
-void readFileRows(Database &db, sqlite3 *connection, const QString &sql, const QVariantList &binds,
-                  const std::function<void(const StoredRow &)> &each) {
+FileStatements::~FileStatements() {
+    for (const Kept &kept : std::as_const(m_kept))
+        sqlite3_finalize(kept.statement);
+}
+
+sqlite3_stmt *FileStatements::take(const QString &sql) {
+    const auto kept = m_kept.find(sql);
+    if (kept != m_kept.end() && !kept->inUse) {
+        kept->inUse = true;
+        return kept->statement;
+    }
+    const bool keep = kept == m_kept.end();
+    const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(connection, text.constData(), int(text.size()), &statement, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v3(m_connection, utf8.constData(), int(utf8.size()),
+                           keep ? SQLITE_PREPARE_PERSISTENT : 0, &statement, nullptr) != SQLITE_OK)
+        return nullptr;
+    if (keep) {
+        if (m_kept.size() >= kKeptStatements)
+            m_kept.removeIf([](const auto &entry) {
+                if (entry.value().inUse)
+                    return false;
+                sqlite3_finalize(entry.value().statement);
+                return true;
+            });
+        m_kept.insert(sql, {statement, true});
+    }
+    return statement;
+}
+
+void FileStatements::giveBack(sqlite3_stmt *statement) {
+    if (!statement)
+        return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    for (Kept &kept : m_kept)
+        if (kept.statement == statement) {
+            kept.inUse = false;
+            return;
+        }
+    sqlite3_finalize(statement);
+}
+
+void readFileRows(Database &db, FileStatements &statements, const QString &sql,
+                  const QVariantList &binds, const std::function<void(const StoredRow &)> &each) {
+    sqlite3 *connection = statements.connection();
+    QList<QByteArray> texts; // kept alive until the statement is given back
+    sqlite3_stmt *statement = statements.take(sql);
+    if (!statement)
         fail(db, connection);
-    // Finalised however the read ends, also when `each` refuses a value by throwing.
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> owned(statement, sqlite3_finalize);
-    QList<QByteArray> texts; // kept alive until the read is done
+    // Given back however the read ends, also when `each` refuses a value by throwing: a
+    // statement left stepping would hold the read open.
+    const auto givenBack = qScopeGuard([&] { statements.giveBack(statement); });
     for (int i = 0; i < binds.size(); ++i) {
         const QVariant &value = binds[i];
         int bound = SQLITE_OK;
@@ -225,15 +284,15 @@ void readFileRows(Database &db, sqlite3 *connection, const QString &sql, const Q
         fail(db, connection);
 }
 
-std::unique_ptr<RowWriter> fileStatementWriter(Database &db, sqlite3 *connection,
+std::unique_ptr<RowWriter> fileStatementWriter(Database &db, FileStatements &statements,
                                                const QString &sql) {
-    return std::make_unique<FileWriter>(db, connection, sql);
+    return std::make_unique<FileWriter>(db, statements, sql);
 }
 
-std::unique_ptr<RowWriter> fileAppendingWriter(Database &db, sqlite3 *connection,
+std::unique_ptr<RowWriter> fileAppendingWriter(Database &db, FileStatements &statements,
                                                const QString &table, const QStringList &columns,
                                                qsizetype rows) {
-    return std::make_unique<FileWriter>(db, connection, table, columns, rows);
+    return std::make_unique<FileWriter>(db, statements, table, columns, rows);
 }
 
 } // namespace store

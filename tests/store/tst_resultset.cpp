@@ -58,6 +58,24 @@ class ResultSetTest : public QObject {
         QCOMPARE(open.value(1, "numa").toString(), QStringLiteral("C"));
     }
 
+    // Rows just written are shown as a read of them gives them, whatever the order of the
+    // columns they come in; a field they lack is empty, and the current row keeps its place.
+    void rowsShownAsWritten() {
+        TempStore temp;
+        auto &db = temp.db();
+        db.exec("INSERT INTO sp1 (namea, dj) VALUES ('钢管', 0.5)");
+        store::ResultSet rows(db, "sp1", QStringList{"DJ", "namea"},
+                              {{0.25, QStringLiteral("扣件")}, {0.5, QStringLiteral("模板")}});
+        QCOMPARE(rows.count(), 2);
+        QCOMPARE(rows.value(1, "namea").toString(), QStringLiteral("模板"));
+        QCOMPARE(rows.value(0, "dj").toDouble(), 0.25);
+        QVERIFY(rows.value(0, "kc").isNull());
+        rows.setCurrent(1);
+        rows.showWritten({"namea"}, {{QStringLiteral("甲")}, {QStringLiteral("乙")}});
+        QCOMPARE(rows.value("namea").toString(), QStringLiteral("乙"));
+        QVERIFY(rows.value("dj").isNull());
+    }
+
     // What a selection's parts take, whatever the store's dialect: a search finds %, _ and \ as
     // characters and Latin letters in either case, a list takes any number of values.
     void selectionParts() {

@@ -128,8 +128,11 @@ QList<Movement> inOrder(QList<StoredMovement> stored, MovementOrder order) {
         }
         one.materialRank = lastRank;
     }
-    std::sort(stored.begin(), stored.end(),
-              [order](const auto &a, const auto &b) { return comesBefore(a, b, order); });
+    const auto before = [order](const auto &a, const auto &b) { return comesBefore(a, b, order); };
+    // A contract's movements mostly come in this order already, as its index holds them: one
+    // look along them is then all the sorting they need.
+    if (!std::is_sorted(stored.begin(), stored.end(), before))
+        std::sort(stored.begin(), stored.end(), before);
     QList<Movement> movements;
     movements.reserve(stored.size());
     for (StoredMovement &one : stored)

@@ -2,6 +2,10 @@
 
 #include "common/core/csv.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
+
+#include <array>
+#include <utility>
 
 namespace settle {
 namespace {
@@ -25,9 +29,33 @@ template <class Sink> void putWorkRow(const StatementRow &row, Sink &sink) {
     sink.number(row.runningRent).text(row.customer).date(row.begin).date(row.end);
 }
 
-// Collects the values of a row as the store gives them back: dates as text, empty as null.
+// Days as the store gives them back (text yyyy-MM-dd, null when empty), each made once while
+// rows repeat it: a row's own day is the next row's first day, and a material's rows share the
+// period's bounds. Formatting every day anew took a third of the statement window's opening.
+class DayValues {
+  public:
+    QVariant operator()(const QDate &day) {
+        if (!day.isValid())
+            return {};
+        for (const auto &[known, value] : m_recent)
+            if (known == day)
+                return value;
+        m_recent[m_next] = {day, QString::fromLatin1(m_text(day), 10)};
+        const QVariant &made = m_recent[m_next].second;
+        m_next = (m_next + 1) % m_recent.size();
+        return made;
+    }
+
+  private:
+    store::StoredDateText m_text;
+    std::array<std::pair<QDate, QVariant>, 4> m_recent;
+    size_t m_next = 0;
+};
+
+// Collects the values of rows as the store gives them back: dates as text, empty as null.
 struct ValuesSink {
     QVariantList values;
+    DayValues days;
     ValuesSink &text(const QString &value) {
         values << value;
         return *this;
@@ -37,29 +65,32 @@ struct ValuesSink {
         return *this;
     }
     ValuesSink &date(const QDate &value) {
-        values << store::dateValue(value);
+        values << days(value);
         return *this;
     }
     ValuesSink &null() {
         values << QVariant();
         return *this;
     }
+    QVariantList take(const StatementRow &row) {
+        values.reserve(workColumns().size());
+        putWorkRow(row, *this);
+        return std::exchange(values, {});
+    }
 };
 
 } // namespace
 
 QVariantList workRowValues(const StatementRow &row) {
-    ValuesSink sink;
-    sink.values.reserve(workColumns().size());
-    putWorkRow(row, sink);
-    return sink.values;
+    return ValuesSink().take(row);
 }
 
 QList<QVariantList> workRows(const QList<StatementRow> &rows) {
     QList<QVariantList> values;
     values.reserve(rows.size());
+    ValuesSink sink;
     for (const StatementRow &row : rows)
-        values.append(workRowValues(row));
+        values.append(sink.take(row));
     return values;
 }
 
