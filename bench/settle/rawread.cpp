@@ -12,7 +12,10 @@ static volatile qint64 sink; // keeps the reads from being optimised away
 
 qint64 fileRead(const QString &file, const QString &sql, const QStringList &binds) {
     sqlite3 *handle = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    // Without the connection's own locking, as Qt opens the program's connections: one thread
+    // uses it, and locking around every column read would slow the floor, not SQLite.
+    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr);
     for (int i = 0; i < binds.size(); ++i) {
