@@ -27,6 +27,12 @@ QStringList signsOfEarlierStore(const QString &dataDir);
 QStringList unfinishedNewStores(const QString &dataDir);
 void removeUnfinishedNewStores(const QString &dataDir);
 
+// Whether the lock file at `path` was left by a program killed while it was making it: empty, so
+// that QLockFile cannot tell that its holder is gone and would keep it for ever. QLockFile locks
+// the file itself right after making it, so such a file that nobody holds, still so a moment
+// later, is dead.
+bool isAbandonedLock(const QString &path);
+
 // The lock one running program holds on its data folder: the windows for the whole session, a
 // restore while it replaces the data. A lock left by a program that died is taken over, however
 // old it is: a program may run for weeks.
@@ -38,6 +44,7 @@ class FolderLock {
     void release();
 
   private:
+    QString m_path;
     QLockFile m_lock;
 };
 

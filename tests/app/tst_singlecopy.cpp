@@ -2,6 +2,7 @@
 // through a symbolic link, or at the same moment, leaves at once and the first goes on.
 
 #include "app/programrun.h"
+#include "fixtures/files.h"
 #include "store/database.h"
 
 #include <QDir>
@@ -126,6 +127,13 @@ class SingleCopyTest : public QObject {
 
         // Once the windows are gone (even killed), the restore runs.
         QCOMPARE(runProgram({"--data-dir", dir.path(), "restore", archive}).status, 0);
+
+        // So it does after a program killed while it was making its lock, which left the lock
+        // file empty.
+        QVERIFY(writeFile(QDir(dir.path()).filePath(".rental.lock"), ""));
+        const ProgramRun afterKill = runProgram({"--data-dir", dir.path(), "restore", archive});
+        QVERIFY2(afterKill.status == 0, qPrintable(afterKill.err));
+        QVERIFY(!QFile::exists(QDir(dir.path()).filePath(".rental.lock")));
     }
 };
 

@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/file.h>
 
 namespace {
 
@@ -146,6 +148,27 @@ class ArchiveTest : public QObject {
                  0);
         store::Database copy(unpacked.path());
         QCOMPARE(copy.scalar("SELECT namea FROM sp1").toString(), QStringLiteral("钢管"));
+    }
+
+    // What backups killed into the same folder left goes; the locks of backups running now stay.
+    void deadBackupsLockFilesGo() {
+        TempStore temp;
+        fillDataFolder(temp);
+        QTemporaryDir out;
+        // Killed after making its lock file, before writing its name into it.
+        QVERIFY(writeFile(out.filePath(".backup-killed.lock"), ""));
+        // Running now: one with its lock taken, one that has just made its empty lock file and
+        // holds it.
+        QLockFile running(out.filePath(".backup-running.lock"));
+        QVERIFY(running.tryLock(0));
+        QVERIFY(writeFile(out.filePath(".backup-starting.lock"), ""));
+        QFile starting(out.filePath(".backup-starting.lock"));
+        QVERIFY(starting.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(starting.handle(), LOCK_EX | LOCK_NB), 0);
+
+        QVERIFY(backup::makeBackup(temp.db(), out.filePath("nightly"), false, neverRetry).ok);
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{".backup-running.lock", ".backup-starting.lock", "nightly.zip"}));
     }
 
     void failedBackupLeavesArchiveFolderAsItWas_data() {

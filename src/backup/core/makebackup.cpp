@@ -11,6 +11,7 @@
 #include "common/core/session.h"
 #include "common/core/texts.h"
 #include "store/database.h"
+#include "store/datafolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,10 +99,15 @@ void removeDeadWork(const QString &folder) {
     // A lock whose backup died before it made its folder.
     for (const QString &name :
          dir.entryList({kWorkPrefix + u'*' + kLockSuffix}, QDir::Files | QDir::Hidden)) {
-        QLockFile lock(dir.filePath(name));
+        const QString path = dir.filePath(name);
+        if (QFileInfo::exists(path.chopped(kLockSuffix.size())))
+            continue;
+        QLockFile lock(path);
         lock.setStaleLockTime(0);
-        if (lock.tryLock(0) && !QFileInfo::exists(dir.filePath(name.chopped(kLockSuffix.size()))))
+        if (lock.tryLock(0))
             lock.unlock();
+        else if (store::isAbandonedLock(path)) // killed while it was making it
+            QFile::remove(path);
     }
 }
 
