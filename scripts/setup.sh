@@ -6,13 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-# To build and test: the compiler (with lld, the faster linker) and Qt, the program's run-time
-# packages (pxlib reads Paradox tables, libxlsxwriter writes Excel files, OpenSSL derives password
-# hashes), the guide's Markdown converter, and what the tests drive or check: an X server, a
-# throwaway CUPS with its PDF printer, the desktop entry's validators, PDF, ZIP and key tools. A
+# To build and test: the compiler (with lld, the faster linker, and Ninja) and Qt, the program's
+# run-time packages (pxlib reads Paradox tables, libxlsxwriter writes Excel files, OpenSSL derives
+# password hashes), the guide's Markdown converter, and what the tests drive or check: an X server,
+# a throwaway CUPS with its PDF printer, the desktop entry's validators, PDF, ZIP and key tools. A
 # desk on a shared store talks to PostgreSQL through Qt's driver and libpq; the tests start a
 # throwaway PostgreSQL server. The print bench draws its floor with cairo.
-packages=(cmake g++ make pkg-config clang-format lld
+packages=(cmake ninja-build g++ make pkg-config clang-format lld
   qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev sqlite3
   libqt6sql6-psql libpq-dev postgresql
   libzip-dev zlib1g-dev libssl-dev pxlib-dev libxlsxwriter-dev fonts-wqy-microhei python3-markdown
@@ -42,7 +42,12 @@ fi
 # The tests are built as the program is, but a compiler warning fails them.
 werror=OFF
 [ "$mode" = test ] && werror=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENTAL_WARNINGS_AS_ERRORS=$werror >/dev/null
+# Ninja keeps both cores busy where make waits for a whole library before compiling what uses it;
+# a build folder made earlier keeps its generator.
+generator=()
+[ -f build/CMakeCache.txt ] || generator=(-G Ninja)
+cmake "${generator[@]}" -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DRENTAL_WARNINGS_AS_ERRORS=$werror >/dev/null
 cmake --build build -j"$(nproc)"
 
 case "$mode" in
